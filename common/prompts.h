@@ -1,0 +1,21 @@
+// How model code talks to the user: message boxes and file questions. The programs
+// implement it with Qt dialogs; tests implement it with a scripted fake.
+#pragma once
+
+#include <optional>
+#include <string>
+
+enum class PromptIcon { None, Information, Exclamation, Stop, Question };
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+
+  // An OK box. An empty caption means the program's own name.
+  virtual void message(const std::string& text, const std::string& caption, PromptIcon icon) = 0;
+  // A Yes/No box; true for Yes.
+  virtual bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) = 0;
+  // Open- and save-style file questions; filter in the "Name (*.x)|*.x|...||" form. nullopt on Cancel.
+  virtual std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) = 0;
+  virtual std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) = 0;
+};

@@ -1,0 +1,73 @@
+// A scripted Prompts for tests: records every prompt and answers from queues. A prompt
+// with no queued answer fails the running test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/prompts.h"
+
+struct RecordedPrompt {
+  std::string kind;  // "message", "yesno", "open", "save"
+  std::string text;  // message text, or the dialog title
+  std::string caption;  // caption, or the file filter
+  PromptIcon icon = PromptIcon::None;
+
+  bool operator==(const RecordedPrompt&) const = default;
+};
+
+inline void PrintTo(const RecordedPrompt& p, std::ostream* os) {
+  *os << "{" << p.kind << ", \"" << p.text << "\", \"" << p.caption << "\", icon " << static_cast<int>(p.icon) << "}";
+}
+
+class FakePrompts : public Prompts {
+ public:
+  std::vector<RecordedPrompt> seen;
+  std::deque<bool> yesNoAnswers;
+  std::deque<std::optional<std::string>> pathAnswers;
+
+  void message(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    seen.push_back({"message", text, caption, icon});
+  }
+  bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    seen.push_back({"yesno", text, caption, icon});
+    if (yesNoAnswers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text;
+      return false;
+    }
+    bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+  }
+  std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override {
+    seen.push_back({"open", title, filter, PromptIcon::None});
+    return nextPath(title);
+  }
+  std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override {
+    seen.push_back({"save", title, filter, PromptIcon::None});
+    return nextPath(title);
+  }
+
+  // The texts of the messages shown, in order.
+  std::vector<std::string> messages() const {
+    std::vector<std::string> out;
+    for (const auto& p : seen)
+      if (p.kind == "message") out.push_back(p.text);
+    return out;
+  }
+
+ private:
+  std::optional<std::string> nextPath(const std::string& title) {
+    if (pathAnswers.empty()) {
+      ADD_FAILURE() << "unexpected file dialog: " << title;
+      return std::nullopt;
+    }
+    auto answer = pathAnswers.front();
+    pathAnswers.pop_front();
+    return answer;
+  }
+};
