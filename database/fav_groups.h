@@ -21,4 +21,8 @@ int PurgeFavGroup(ChannelDatabase& db, int group, ServiceKind kind);
 std::vector<int> ApplyFavChanges(ChannelDatabase& db, uint8_t oldBits, uint8_t newBits, ChannelKey key,
                                  ServiceKind kind);
 
+// After a file is read: gives each group the keys of its TV channels, then of its radio
+// channels, in table order (at most 200 in all), keeping entries already present.
+void RebuildFavGroups(ChannelDatabase& db);
+
 }  // namespace chdb
