@@ -1,0 +1,144 @@
+#include "upgrade/logo/convert_logo.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "upgrade/logo/atomic_file.h"
+#include "upgrade/logo/bmp_reader.h"
+#include "upgrade/logo/encoder_library.h"
+#include "upgrade/logo/encoder_params.h"
+#include "upgrade/logo/jpeg_reader.h"
+#include "upgrade/logo/logo_file.h"
+#include "upgrade/logo/logo_messages.h"
+#include "upgrade/logo/picture_kind.h"
+#include "upgrade/logo/ycbcr_conversion.h"
+
+namespace logo {
+namespace {
+
+constexpr int kFirstBitRate = 3005000;  // lowered by one step before the first call
+constexpr int kBitRateStep = 20000;
+constexpr int kLowestBitRate = 30000;
+
+void Show(Prompts& prompts, const std::string& text) { prompts.message(text, kLogoCaption, kLogoIcon); }
+
+std::optional<RgbPicture> LoadPicture(const std::string& path, Prompts& prompts) {
+  std::optional<RgbPicture> picture;
+  switch (PictureKindOf(path)) {
+    case PictureKind::Bmp: {
+      BmpLoadResult result = LoadBmp(path);
+      if (!result.picture) {
+        Show(prompts, result.status);
+        return std::nullopt;
+      }
+      return std::move(result.picture);
+    }
+    case PictureKind::Jpeg:
+      picture = LoadJpeg(path, prompts);
+      break;
+    case PictureKind::Unsupported:
+      break;
+  }
+  if (!picture) Show(prompts, "Can not load picture file \"" + path + "\"");
+  return picture;
+}
+
+// Writes the frame to "logo0.yuv" and tells standard output how that went. When it fails,
+// no earlier "logo0.yuv" is left behind for the encoder to take for this picture.
+void WriteYcbcrFile(const std::vector<uint8_t>& frame) {
+  AtomicFile file(kYcbcrFileName);
+  if (!file.Open()) {
+    std::remove(kYcbcrFileName);
+    std::printf("Can not create YCbCr file: %s\n", kYcbcrFileName);
+  } else if (const size_t written = file.Write(frame.data(), frame.size()); written < frame.size()) {
+    std::remove(kYcbcrFileName);
+    std::printf("Write YCbCr file failed: count=%d\n", static_cast<int>(written));
+  } else if (!file.Commit()) {
+    std::remove(kYcbcrFileName);
+    std::printf("Write YCbCr file failed: count=%d\n", 0);
+  } else {
+    std::printf("Conversion OK\n");
+  }
+  std::fflush(stdout);
+}
+
+// The encoder's output file: whether it could be read, whether it is longer than a logo
+// may be, and its bytes (read no further than that limit).
+struct EncoderOutput {
+  bool opened = false;
+  bool tooLong = false;
+  std::vector<uint8_t> bytes;
+};
+
+EncoderOutput ReadEncoderOutput() {
+  EncoderOutput out;
+  FILE* file = std::fopen(kEncoderOutputName, "rb");
+  if (!file) return out;
+  std::vector<uint8_t> bytes(kMaxLogoStreamBytes + 1);
+  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+  out.opened = !std::ferror(file);
+  std::fclose(file);
+  out.tooLong = got > kMaxLogoStreamBytes;
+  bytes.resize(got);
+  out.bytes = std::move(bytes);
+  return out;
+}
+
+// Calls the encoder at falling bit rates until its output is small enough.
+std::optional<std::vector<uint8_t>> EncodeSmallEnough(Mpeg2EncFunction encode, Prompts& prompts) {
+  EncoderParams params;
+  for (int rate = kFirstBitRate - kBitRateStep; rate >= kLowestBitRate; rate -= kBitRateStep) {
+    // Whatever lies there (an earlier attempt, a file of an earlier run) is not this call's output.
+    std::remove(kEncoderOutputName);
+    params.SetPictureSize(kLogoWidth, kLogoHeight);
+    params.SetBitRate(rate);
+    encode(params.list(), kEncoderOutputName);
+    EncoderOutput output = ReadEncoderOutput();
+    if (!output.opened) {
+      Show(prompts, "can't open logo file");
+      return std::nullopt;
+    }
+    if (!output.tooLong) return std::move(output.bytes);
+  }
+  return std::nullopt;  // still too large at the lowest rate: no message of its own
+}
+
+}  // namespace
+
+bool ConvertLogo(const std::string& picturePath, int logoKind, Prompts& prompts, const ConvertLogoOptions& options) {
+  if (picturePath.empty() || (logoKind != kStartLogo && logoKind != kRadioLogo)) return false;
+
+  std::vector<uint8_t> frame;
+  {
+    std::optional<RgbPicture> picture = LoadPicture(picturePath, prompts);
+    if (!picture) return false;
+    BgrBottomUp bgr = ScaleNearest(ToBottomUpBgr(*picture), kLogoWidth, kLogoHeight);
+    picture.reset();
+    frame = ConvertToYcbcr420(bgr);
+  }
+  WriteYcbcrFile(frame);
+
+  EncoderLibrary library;
+  switch (library.Load(options.encoderLibraryPath)) {
+    case EncoderLibrary::Status::NoLibrary:
+      Show(prompts, "can't open dll file \"m2venc.dll\" for file convertion");
+      return false;
+    case EncoderLibrary::Status::NoFunction:
+      Show(prompts, "can't load routine from \"m2venc.dll\" for file convertion");
+      return false;
+    case EncoderLibrary::Status::Loaded:
+      break;
+  }
+
+  std::optional<std::vector<uint8_t>> stream = EncodeSmallEnough(library.function(), prompts);
+  std::remove(kEncoderOutputName);
+  if (!stream) return false;
+  if (!WriteLogoFile(kLogoFileName, *stream, static_cast<uint8_t>(logoKind))) {
+    Show(prompts, std::string("can't create logo bin file \"") + kLogoFileName + "\"");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace logo

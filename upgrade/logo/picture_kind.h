@@ -1,0 +1,14 @@
+// Which loader a picture file name selects.
+#pragma once
+
+#include <string>
+
+namespace logo {
+
+enum class PictureKind { Bmp, Jpeg, Unsupported };
+
+// Decided by the last four characters of the name, compared without regard to case:
+// ".BMP" and ".JPG"; anything else (".jpeg", ".png", ...) is not loaded.
+PictureKind PictureKindOf(const std::string& path);
+
+}  // namespace logo
