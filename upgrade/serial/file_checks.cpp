@@ -1,0 +1,103 @@
+#include "upgrade/serial/file_checks.h"
+
+#include <cstring>
+
+#include "database/sdx_header.h"
+#include "upgrade/common/image_header.h"
+#include "upgrade/serial/protocol_bytes.h"
+#include "upgrade/serial/status_texts.h"
+
+namespace upgrade {
+
+bool CheckImageFile(TransferFile& file) {
+  const uint64_t fileLength = file.Length();
+  if (fileLength < kImageHeaderSize) return false;
+  uint8_t raw[kImageHeaderSize];
+  if (!file.Seek(0) || file.Read(raw, sizeof raw) != sizeof raw) return false;
+  const uint32_t imageLength = ReadLe32(raw + offsetof(ImageHeader, imageLength));
+  const uint32_t sumInverted = ReadLe32(raw + offsetof(ImageHeader, imageSumInverted));
+  if (fileLength != static_cast<uint64_t>(imageLength) + kImageHeaderSize) return false;
+  uint32_t sum = 0;
+  uint8_t buffer[65536];
+  uint64_t remaining = imageLength;
+  while (remaining > 0) {
+    const std::size_t want = remaining < sizeof buffer ? static_cast<std::size_t>(remaining) : sizeof buffer;
+    const std::size_t got = file.Read(buffer, want);
+    if (got != want) return false;
+    sum = ImageByteSum(buffer, got, sum);
+    remaining -= got;
+  }
+  return sumInverted == ~sum;
+}
+
+bool CheckDatabaseFile(TransferFile& file, std::vector<uint8_t>& dataBuffer) {
+  const uint64_t fileLength = file.Length();
+  if (fileLength < chdb::kSdxHeaderSize) return false;
+  chdb::SdxHeader header{};
+  if (!file.Seek(0) ||
+      file.Read(reinterpret_cast<uint8_t*>(&header), sizeof header) != sizeof header)
+    return false;
+  if (!chdb::SignatureHasSdx(header.signature)) return false;
+  if (fileLength != static_cast<uint64_t>(header.compressedLength) + chdb::kSdxHeaderSize) return false;
+  if (header.compressedLength > chdb::kPayloadCapacity) return false;  // would not fit the data buffer
+  dataBuffer.resize(header.compressedLength);
+  return file.Read(dataBuffer.data(), dataBuffer.size()) == dataBuffer.size();
+}
+
+FileCheckOutcome CheckChosenFile(UpgradeMode mode, const std::string& path, Prompts& prompts) {
+  FileCheckOutcome outcome;
+  auto file = OpenTransferFile(path);
+  if (!file) {
+    prompts.message(text::kAbort, text::kCaptionUpgrade, PromptIcon::Stop);
+    return outcome;
+  }
+  std::vector<uint8_t> dataBuffer;
+  if (mode == UpgradeMode::DownloadData)
+    outcome.passed = CheckDatabaseFile(*file, dataBuffer);
+  else
+    outcome.passed = CheckImageFile(*file);
+  if (!outcome.passed) {
+    prompts.message(mode == UpgradeMode::DownloadData ? text::kWrongDatabaseFile : text::kNotSoftwareFile,
+                    text::kCaptionUpgrade, PromptIcon::Stop);
+    outcome.statusText = text::kWrongFile;
+  } else {
+    outcome.statusText = text::kCorrectFile;
+  }
+  return outcome;
+}
+
+ProgressOp TransferProgressRange(UpgradeMode mode, uint64_t fileLength) {
+  const uint32_t length = static_cast<uint32_t>(fileLength);
+  switch (mode) {
+    case UpgradeMode::DownloadSoftware: return ProgressOp::Range32(length * 4u / 3u);
+    case UpgradeMode::DownloadData: return ProgressOp::Range32(length);
+    case UpgradeMode::UploadData: return ProgressOp::Range32(500);
+    case UpgradeMode::DownloadStartLogo:
+    case UpgradeMode::DownloadRadioLogo: return ProgressOp::Range16(length * 4u / 3u);
+  }
+  return ProgressOp::Range32(0);
+}
+
+std::optional<OpenedTransfer> OpenForTransfer(UpgradeMode mode, const std::string& checkedPath,
+                                              const std::string& currentDirectory, Prompts& prompts) {
+  OpenedTransfer opened;
+  if (mode == UpgradeMode::UploadData) {
+    opened.range = TransferProgressRange(mode, 0);
+    return opened;
+  }
+  if (IsLogoMode(mode)) {
+    opened.path = currentDirectory.empty() ? std::string("logo.bin") : currentDirectory + "/logo.bin";
+  } else {
+    opened.path = checkedPath;
+  }
+  opened.file = OpenTransferFile(opened.path);
+  if (!opened.file) {
+    prompts.message(text::kOpenFailed, IsLogoMode(mode) ? text::kCaptionFirmware : text::kCaptionUpgrade,
+                    PromptIcon::Stop);
+    return std::nullopt;
+  }
+  opened.range = TransferProgressRange(mode, opened.file->Length());
+  return opened;
+}
+
+}  // namespace upgrade

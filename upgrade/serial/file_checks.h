@@ -1,0 +1,50 @@
+// The checks a firmware image or an SDX file passes before it may be sent, and the opening
+// of the transfer file when a transfer starts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/prompts.h"
+#include "upgrade/serial/transfer_file.h"
+#include "upgrade/serial/transfer_sink.h"
+#include "upgrade/serial/upgrade_mode.h"
+
+namespace upgrade {
+
+// Passes when the file is exactly imageLength + 28 bytes and its payload sums to the
+// inverted sum in the header.
+bool CheckImageFile(TransferFile& file);
+
+// Passes when the signature contains "SDX", the file is exactly compressedLength + 64 bytes
+// and the data block fits the 1 MiB data buffer; the block is then read into dataBuffer.
+bool CheckDatabaseFile(TransferFile& file, std::vector<uint8_t>& dataBuffer);
+
+// Opening and checking the file the user chose for DownloadSoftware or DownloadData, with
+// the messages the user sees. statusText is set when a check ran ("You have opened a correct
+// file!" or "Wrong file!").
+struct FileCheckOutcome {
+  bool passed = false;
+  std::optional<std::string> statusText;
+};
+FileCheckOutcome CheckChosenFile(UpgradeMode mode, const std::string& path, Prompts& prompts);
+
+// The transfer file of a starting transfer and the progress range that goes with it.
+struct OpenedTransfer {
+  std::unique_ptr<TransferFile> file;  // null for UploadData
+  std::string path;                    // the file opened (logo modes: "<dir>/logo.bin")
+  ProgressOp range;
+};
+
+// Opens the transfer file for mode: the checked file, or "logo.bin" in currentDirectory for
+// the logo modes. Tells the user "Open the file failed!" and returns nullopt when it cannot.
+std::optional<OpenedTransfer> OpenForTransfer(UpgradeMode mode, const std::string& checkedPath,
+                                              const std::string& currentDirectory, Prompts& prompts);
+
+// The progress range for a transfer file of fileLength bytes (32-bit arithmetic, truncated).
+ProgressOp TransferProgressRange(UpgradeMode mode, uint64_t fileLength);
+
+}  // namespace upgrade

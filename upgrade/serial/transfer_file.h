@@ -1,0 +1,39 @@
+// The file a download reads from: opened for reading, read front to back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace upgrade {
+
+class TransferFile {
+ public:
+  virtual ~TransferFile() = default;
+  virtual uint64_t Length() = 0;    // the current length of the file
+  virtual uint64_t Position() = 0;  // bytes read so far
+  virtual bool Seek(uint64_t position) = 0;
+  // Reads up to count bytes; fewer at the end of the file or on a read error.
+  virtual std::size_t Read(uint8_t* out, std::size_t count) = 0;
+};
+
+// A file on disk; nullptr when it cannot be opened for reading.
+std::unique_ptr<TransferFile> OpenTransferFile(const std::string& path);
+
+// Bytes held in memory, for tests and tools that already hold the content.
+class MemoryTransferFile : public TransferFile {
+ public:
+  explicit MemoryTransferFile(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  uint64_t Length() override { return bytes_.size(); }
+  uint64_t Position() override { return position_; }
+  bool Seek(uint64_t position) override;
+  std::size_t Read(uint8_t* out, std::size_t count) override;
+
+ private:
+  std::vector<uint8_t> bytes_;
+  uint64_t position_ = 0;
+};
+
+}  // namespace upgrade

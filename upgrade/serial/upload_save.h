@@ -1,0 +1,34 @@
+// Writing a database uploaded from the receiver as an SDX file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "common/prompts.h"
+#include "database/sdx_header.h"
+
+namespace upgrade {
+
+// The file name an uploaded signature stands for: the text up to its first NUL (all 24
+// characters when there is none), without any directory part. nullopt for a name that is
+// empty, "." or "..".
+std::optional<std::string> UploadFileName(const char (&signature)[24]);
+
+struct UploadSaveResult {
+  bool written = false;
+  std::string path;  // the full path, also when writing failed (empty for a refused name)
+};
+
+// Writes header (magic "QVD", checksum of the data) and data to directory/<signature name>,
+// through a temporary file renamed into place. On any failure shows "Can't write the file!"
+// and leaves an existing file of that name as it was.
+UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::SdxHeader& header,
+                                      const uint8_t* data, std::size_t count, Prompts& prompts);
+
+// Writes bytes to path through a temporary file in the same folder (write, fsync, rename).
+bool WriteFileAtomically(const std::string& path, const uint8_t* first, std::size_t firstCount,
+                         const uint8_t* second = nullptr, std::size_t secondCount = 0);
+
+}  // namespace upgrade
