@@ -1,0 +1,144 @@
+#include "editor/channels/channel_commands.h"
+
+#include <cstring>
+
+#include "database/fav_groups.h"
+#include "editor/channels/channel_table_ops.h"
+
+namespace veltrin {
+
+namespace {
+
+constexpr const char* kFavFull = "Favor are full,can not store more favor";
+
+}  // namespace
+
+ChannelTemplate NewChannelTemplate(const chdb::ChannelDatabase& db, const ChannelListing& listing) {
+  ChannelTemplate t;
+  std::memset(&t.record, 0, sizeof t.record);
+  if (db.selectedTransponderId != -1) t.record.tpId = static_cast<uint16_t>(db.selectedTransponderId);
+  t.record.teletextPid = chdb::kNoVideoPid;
+  if (listing.kind == chdb::ServiceKind::Radio) t.record.videoPid = chdb::kNoVideoPid;
+  t.number = db.Count(listing.kind) + 1;
+  return t;
+}
+
+ChannelCommands::ChannelCommands(CChanvelDoc& doc, ChannelListing& listing, ChannelDialogs dialogs)
+    : doc_(doc), listing_(listing), dialogs_(std::move(dialogs)) {}
+
+ChannelDialogRequest ChannelCommands::RequestFor(const chdb::ChannelRecord& record, int number) const {
+  ChannelDialogRequest request;
+  request.record = record;
+  request.number = number;
+  request.radio = listing_.kind == chdb::ServiceKind::Radio;
+  request.mayChangeTransponder = listing_.filter.kind != FilterKind::Transponder;
+  return request;
+}
+
+void ChannelCommands::ReportFullGroups(const std::vector<int>& fullGroups) {
+  for (std::size_t i = 0; i < fullGroups.size(); ++i) doc_.prompts().message(kFavFull, "", PromptIcon::Exclamation);
+}
+
+bool ChannelCommands::RowsMatchTable() const {
+  int count = doc_.db().Count(listing_.kind);
+  for (int position : listing_.rows)
+    if (position < 0 || position >= count) return false;
+  return true;
+}
+
+bool ChannelCommands::Changed() {
+  doc_.SetModified(true);
+  RefreshListing(db(), listing_, listing_.kind);
+  return true;
+}
+
+bool ChannelCommands::AddChannel() {
+  if (!db().databaseOpen) return false;
+  if (ChannelTablesFull(db())) {
+    doc_.prompts().message("Channels are full,can't append", "Infomation", PromptIcon::Stop);
+    return false;
+  }
+  ChannelTemplate start = NewChannelTemplate(db(), listing_);
+  auto record = dialogs_.channelParameters(RequestFor(start.record, start.number));
+  if (!record) return false;
+
+  auto kind = AppendChannel(db(), *record);
+  if (!kind) return false;
+  ReportFullGroups(chdb::ApplyFavChanges(db(), 0, record->favBits, chdb::KeyOf(*record), *kind));
+  return Changed();
+}
+
+bool ChannelCommands::EditChannel(const std::vector<int>& selectedRows) {
+  int row = LastSelectedRow(listing_, selectedRows);
+  if (row < 0 || !RowsMatchTable()) return false;
+  int position = listing_.rows[row];
+  chdb::ChannelRecord& stored = db().Channels(listing_.kind)[position];
+
+  auto edited = dialogs_.channelParameters(RequestFor(stored, position + 1));
+  if (!edited) return false;
+  ReportFullGroups(
+      chdb::ApplyFavChanges(db(), stored.favBits, edited->favBits, chdb::KeyOf(*edited), listing_.kind));
+  stored = *edited;
+  return Changed();
+}
+
+bool ChannelCommands::DeleteChannels(const std::vector<int>& selectedRows) {
+  std::vector<int> positions;
+  for (int row : selectedRows)
+    if (listing_.ValidRow(row)) positions.push_back(listing_.rows[row]);
+  if (positions.empty() || !RowsMatchTable()) return false;
+  if (!doc_.prompts().askYesNo("Are you sure to delete channel ?", "", PromptIcon::Question)) return false;
+  RemoveChannelsAt(db(), listing_.kind, std::move(positions));
+  return Changed();
+}
+
+std::optional<int> ChannelCommands::AskTargetRow(int fromRow, int proposedRow) {
+  auto to = dialogs_.move(fromRow + 1, proposedRow + 1);
+  if (!to) return std::nullopt;
+  if (*to < 1 || *to > listing_.RowCount()) {
+    doc_.prompts().message("Out of Range", "", PromptIcon::None);
+    return std::nullopt;
+  }
+  return *to - 1;
+}
+
+bool ChannelCommands::SwapChannels(const std::vector<int>& selectedRows) {
+  int from = LastSelectedRow(listing_, selectedRows);
+  if (from < 0 || !RowsMatchTable()) return false;
+  auto to = AskTargetRow(from, 0);
+  if (!to) return false;
+  chdb::ChannelRecord* table = db().Channels(listing_.kind);
+  std::swap(table[listing_.rows[from]], table[listing_.rows[*to]]);
+  return Changed();
+}
+
+bool ChannelCommands::MoveChannel(const std::vector<int>& selectedRows) {
+  int from = LastSelectedRow(listing_, selectedRows);
+  if (from < 0 || !RowsMatchTable()) return false;
+  if (from < listing_.moveTarget) listing_.moveTarget = 0;
+  auto to = AskTargetRow(from, listing_.moveTarget);
+  if (!to) return false;
+  MoveAmongPositions(db().Channels(listing_.kind), listing_.rows, from, *to);
+  listing_.moveTarget = *to + 1;
+  return Changed();
+}
+
+bool ChannelCommands::SortChannelsByName(bool descending) {
+  if (!db().databaseOpen || !RowsMatchTable()) return false;
+  SortPositionsByName(db().Channels(listing_.kind), listing_.rows, descending);
+  return Changed();
+}
+
+bool ChannelCommands::SortChannelsByTransponder() {
+  if (!db().databaseOpen) return false;
+  SortTableByTransponder(db(), listing_.kind);
+  return Changed();
+}
+
+bool ChannelCommands::SortChannelsBySatellite() {
+  if (!db().databaseOpen) return false;
+  SortTableBySatellite(db(), listing_.kind);
+  return Changed();
+}
+
+}  // namespace veltrin

@@ -1,0 +1,52 @@
+// The channel editing commands of the channel list: add, edit, delete, swap, move and the
+// four sorts. Each works on the listing's table (radio when the list shows radio, TV
+// otherwise), sets the document's modified flag when it changed something and lists the
+// rows again. Rows are 0-based positions in the listing.
+#pragma once
+
+#include <vector>
+
+#include "editor/channels/channel_dialogs.h"
+#include "editor/channels/channel_listing.h"
+#include "editor/document/chanvel_doc.h"
+
+namespace veltrin {
+
+// The starting record for Add and the number shown as "No.".
+struct ChannelTemplate {
+  chdb::ChannelRecord record;
+  int number = 0;
+};
+ChannelTemplate NewChannelTemplate(const chdb::ChannelDatabase& db, const ChannelListing& listing);
+
+class ChannelCommands {
+ public:
+  ChannelCommands(CChanvelDoc& doc, ChannelListing& listing, ChannelDialogs dialogs);
+
+  // Each returns true when the database changed.
+  bool AddChannel();
+  bool EditChannel(const std::vector<int>& selectedRows);
+  bool DeleteChannels(const std::vector<int>& selectedRows);
+  bool SwapChannels(const std::vector<int>& selectedRows);
+  bool MoveChannel(const std::vector<int>& selectedRows);
+  bool SortChannelsByName(bool descending);
+  bool SortChannelsByTransponder();
+  bool SortChannelsBySatellite();
+
+ private:
+  chdb::ChannelDatabase& db() { return doc_.db(); }
+  ChannelDialogRequest RequestFor(const chdb::ChannelRecord& record, int number) const;
+  void ReportFullGroups(const std::vector<int>& fullGroups);
+  // To entered in the Move dialog, checked against the rows; nothing on Cancel or out of range.
+  std::optional<int> AskTargetRow(int fromRow, int proposedRow);
+  // Rows always name channels of the table; a listing left behind by a change elsewhere
+  // is refused rather than acted on.
+  bool RowsMatchTable() const;
+  bool Changed();
+
+  CChanvelDoc& doc_;
+  ChannelListing& listing_;
+  ChannelDialogs dialogs_;
+};
+
+}  // namespace veltrin

@@ -1,0 +1,189 @@
+#include "editor/document/chanvel_doc.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "database/atomic_file.h"
+#include "database/default_database.h"
+#include "database/fav_groups.h"
+#include "database/sdx_file.h"
+
+namespace veltrin {
+
+namespace {
+
+constexpr const char* kNewTitlePrefix = "VQ Channel Editor --- ";
+constexpr const char* kOpenTitlePrefix = "Channel Editor v1.6 ";
+constexpr const char* kClosedTitle = "VQ Channel Editor  ";
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+std::string NewDatabaseFileName(const std::string& chosen) {
+  if (EndsWith(chosen, ".sdx") || EndsWith(chosen, ".SDX")) return chosen;
+  return chosen + ".sdx";
+}
+
+std::string SaveAsFileName(const std::string& chosen) {
+  if (chosen.find(".sdx") != std::string::npos || chosen.find(".SDX") != std::string::npos) return chosen;
+  return chosen + ".sdx";
+}
+
+CChanvelDoc::CChanvelDoc(Prompts& prompts)
+    : prompts_(prompts), db_(std::make_unique<chdb::ChannelDatabase>()) {}
+
+CChanvelDoc::~CChanvelDoc() = default;
+
+void CChanvelDoc::Attach(DocumentObserver* view) {
+  if (view && std::find(observers_.begin(), observers_.end(), view) == observers_.end())
+    observers_.push_back(view);
+}
+
+void CChanvelDoc::Detach(DocumentObserver* view) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), view), observers_.end());
+}
+
+bool CChanvelDoc::IsCommandEnabled(DocCommand command) const {
+  switch (command) {
+    case DocCommand::New:
+    case DocCommand::Open:
+      return !db_->databaseOpen;
+    case DocCommand::Save:
+    case DocCommand::SaveAs:
+    case DocCommand::Close:
+      return db_->databaseOpen;
+  }
+  return false;
+}
+
+bool CChanvelDoc::OnNewDatabase() {
+  if (db_->databaseOpen) return false;
+  auto chosen = prompts_.askOpenPath("New File", kNewFileFilter);
+  if (!chosen) return false;
+  std::string path = NewDatabaseFileName(*chosen);
+
+  // The file starts empty; its content is written by the first Save.
+  if (!chdb::WriteFileAtomically(path, {})) {
+    prompts_.message("Can not save file!", "", PromptIcon::Stop);
+    return false;
+  }
+
+  chdb::ResetToNewDatabase(*db_);
+  db_->selectedSatellite = -1;
+  db_->selectedTransponderId = -1;
+  db_->databaseOpen = true;
+  db_->path = path;
+  NotifyOpened();
+  SetTitle(kNewTitlePrefix + path);
+  return true;
+}
+
+bool CChanvelDoc::OnOpenDatabase() {
+  if (db_->databaseOpen) return false;
+  auto chosen = prompts_.askOpenPath("Select File", kSdxOpenFilter);
+  if (!chosen) return false;
+
+  // Opened for reading and writing so that a file that could not be saved back is refused now.
+  std::FILE* file = std::fopen(chosen->c_str(), "r+b");
+  if (!file) {
+    prompts_.message("Can't not open the file!", "", PromptIcon::Exclamation);
+    return false;
+  }
+  bool read = chdb::ReadSdxFile(file, *db_);
+  std::fclose(file);
+  if (!read) {
+    db_->databaseOpen = false;
+    db_->path.clear();
+    prompts_.message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
+    return false;
+  }
+
+  db_->selectedSatellite = -1;
+  db_->selectedTransponderId = -1;
+  db_->databaseOpen = true;
+  db_->path = *chosen;
+  modified_ = false;
+  RebuildFavGroups();
+  NotifyOpened();
+  SetTitle(kOpenTitlePrefix + db_->path);
+  return true;
+}
+
+bool CChanvelDoc::OnSaveDatabase() {
+  if (!db_->databaseOpen || !modified_) return false;
+  if (!SaveToPath()) return false;
+  modified_ = false;
+  return true;
+}
+
+bool CChanvelDoc::OnSaveDatabaseAs() {
+  if (!db_->databaseOpen) return false;
+  auto chosen = prompts_.askSavePath("Select File", kSdxOpenFilter);
+  if (!chosen) return false;
+  std::string target = SaveAsFileName(*chosen);
+
+  switch (chdb::WriteSdxFile(target, *db_)) {
+    case chdb::WriteOutcome::Written:
+      break;
+    case chdb::WriteOutcome::CannotOpen:
+    case chdb::WriteOutcome::PayloadTooLarge:
+      prompts_.message("Can't not save the file\n", "", PromptIcon::Exclamation);
+      return false;
+    case chdb::WriteOutcome::CompressionRefused:
+      return false;
+  }
+  db_->path = target;
+  SetTitle(kNewTitlePrefix + target);
+  modified_ = false;
+  return true;
+}
+
+bool CChanvelDoc::OnCloseDatabase() {
+  if (!db_->databaseOpen) return false;
+  if (modified_ && prompts_.askYesNo("Do you want to save changed data ?", "", PromptIcon::Question)) {
+    if (!SaveToPath()) return false;  // keep the unsaved changes open
+  }
+  modified_ = false;
+  db_->databaseOpen = false;
+  NotifyClosed();
+  db_->path.clear();
+  SetTitle(kClosedTitle);
+  return true;
+}
+
+bool CChanvelDoc::SaveToPath() {
+  switch (chdb::WriteSdxFile(db_->path, *db_)) {
+    case chdb::WriteOutcome::Written:
+      return true;
+    case chdb::WriteOutcome::CannotOpen:
+    case chdb::WriteOutcome::PayloadTooLarge:
+      prompts_.message("Can not save file!", "", PromptIcon::Stop);
+      return false;
+    case chdb::WriteOutcome::CompressionRefused:
+      return false;
+  }
+  return false;
+}
+
+void CChanvelDoc::RebuildFavGroups() { chdb::RebuildFavGroups(*db_); }
+
+void CChanvelDoc::SetTitle(std::string title) {
+  title_ = std::move(title);
+  auto views = observers_;  // a view may detach itself while notified
+  for (DocumentObserver* view : views) view->TitleChanged(title_);
+}
+
+void CChanvelDoc::NotifyOpened() {
+  auto views = observers_;
+  for (DocumentObserver* view : views) view->DatabaseOpened();
+}
+
+void CChanvelDoc::NotifyClosed() {
+  auto views = observers_;
+  for (DocumentObserver* view : views) view->DatabaseClosed();
+}
+
+}  // namespace veltrin

@@ -1,0 +1,83 @@
+// The editor's document: owns the one channel database and the file it belongs to, handles
+// the File commands New, Open, Save, Save As and Close, keeps the modified flag and the
+// window title, and tells attached views when a database was opened or closed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/prompts.h"
+#include "database/records.h"
+
+namespace veltrin {
+
+// A view that follows the document. All notifications default to doing nothing.
+class DocumentObserver {
+ public:
+  virtual ~DocumentObserver() = default;
+  virtual void DatabaseOpened() {}
+  virtual void DatabaseClosed() {}
+  virtual void TitleChanged(const std::string& /*title*/) {}
+};
+
+enum class DocCommand { New, Open, Save, SaveAs, Close };
+
+inline constexpr const char* kSdxOpenFilter = "SDX Files (*.sdx)|*.sdx|All Files (*.*)|*.*||";
+inline constexpr const char* kNewFileFilter =
+    "SDX Files (*.sdx)|*.sdx|Bin Files (*.bin)|*.bin|All Files (*.*)|*.*||";
+
+class CChanvelDoc {
+ public:
+  explicit CChanvelDoc(Prompts& prompts);
+  ~CChanvelDoc();
+  CChanvelDoc(const CChanvelDoc&) = delete;
+  CChanvelDoc& operator=(const CChanvelDoc&) = delete;
+
+  chdb::ChannelDatabase& db() { return *db_; }
+  const chdb::ChannelDatabase& db() const { return *db_; }
+  Prompts& prompts() { return prompts_; }
+
+  // Observers are not owned; detach before destroying one.
+  void Attach(DocumentObserver* view);
+  void Detach(DocumentObserver* view);
+
+  bool IsCommandEnabled(DocCommand command) const;
+
+  // The File commands. Each returns true when it went through (a database was created,
+  // opened, written or closed) and false on Cancel, a refusal or a failure.
+  bool OnNewDatabase();
+  bool OnOpenDatabase();
+  bool OnSaveDatabase();
+  bool OnSaveDatabaseAs();
+  // Asks to save unsaved changes first. When the user wants them saved and the write
+  // fails, the database stays open and modified so that nothing is lost.
+  bool OnCloseDatabase();
+
+  // Writes the database to its path; tells the user when the file cannot be written.
+  bool SaveToPath();
+  // Refills the favourite groups from the channels' favBits (the step after a read).
+  void RebuildFavGroups();
+
+  bool IsModified() const { return modified_; }
+  void SetModified(bool modified = true) { modified_ = modified; }
+  const std::string& Title() const { return title_; }
+
+ private:
+  void SetTitle(std::string title);
+  void NotifyOpened();
+  void NotifyClosed();
+
+  Prompts& prompts_;
+  std::unique_ptr<chdb::ChannelDatabase> db_;
+  bool modified_ = false;
+  std::string title_;
+  std::vector<DocumentObserver*> observers_;
+};
+
+// The name that New creates: ".sdx" is appended unless the name ends in ".sdx" or ".SDX".
+std::string NewDatabaseFileName(const std::string& chosen);
+// The name that Save As writes: ".sdx" is appended unless ".sdx" or ".SDX" occurs anywhere.
+std::string SaveAsFileName(const std::string& chosen);
+
+}  // namespace veltrin
