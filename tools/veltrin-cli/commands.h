@@ -1,0 +1,41 @@
+// The commands of veltrin-cli. Each takes the arguments after its name and returns the
+// exit status.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/records.h"
+
+namespace cli {
+
+using Args = std::vector<std::string>;
+
+struct Command {
+  const char* name;
+  const char* usage;    // arguments, e.g. "FILE"
+  const char* summary;  // one line for --help
+  int (*run)(const Args& args);
+};
+
+int RunInfo(const Args& args);
+int RunDump(const Args& args);
+int RunResave(const Args& args);
+int RunNew(const Args& args);
+
+// Reads an SDX file as the editor's Open does (favourite groups rebuilt). On failure prints
+// "veltrin-cli: FILE: reason" on stderr and returns null.
+std::unique_ptr<chdb::ChannelDatabase> LoadDatabase(const std::string& path);
+
+// Writes the database with the editor's writer; prints the reason on failure.
+bool SaveDatabase(const std::string& path, chdb::ChannelDatabase& db);
+
+// Prints "veltrin-cli: message" on stderr and returns 1.
+int Fail(const std::string& message);
+
+// True when args is exactly --help or -h; prints the command's usage.
+bool WantsHelp(const Command& command, const Args& args);
+const Command& CommandNamed(const char* name);
+
+}  // namespace cli
