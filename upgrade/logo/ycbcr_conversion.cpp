@@ -70,49 +70,46 @@ YCbCr ConvertPixel(const ColourTables& t, uint8_t r, uint8_t g, uint8_t b) {
           static_cast<uint8_t>(Clamp(t.crR[r] + t.crG[g] + t.crB[b], 16, 240))};
 }
 
+std::vector<uint8_t> ReduceChroma(const std::vector<uint8_t>& plane, int width, int height) {
+  const int cw = width / 2;
+  const int ch = height / 2;
+  std::vector<uint8_t> reduced(static_cast<size_t>(cw) * ch);
+  for (int cy = 0; cy < ch; ++cy) {
+    const uint8_t* row0 = plane.data() + static_cast<size_t>(width) * (2 * cy);
+    const uint8_t* row1 = row0 + width;
+    uint8_t* out = reduced.data() + static_cast<size_t>(cw) * cy;
+    for (int cx = 0; cx < cw; ++cx) {
+      const int x = 2 * cx;
+      out[cx] = static_cast<uint8_t>((row0[x] + row0[x + 1] + row1[x] + row1[x + 1]) / 4);
+    }
+  }
+  return reduced;
+}
+
 std::vector<uint8_t> ConvertToYcbcr420(const BgrBottomUp& picture) {
   const ColourTables tables = BuildColourTables();
   const int w = picture.width;
   const int h = picture.height;
-  const int cw = w / 2;
-  const int ch = h / 2;
   const size_t lumaSize = static_cast<size_t>(w) * h;
-  const size_t chromaSize = static_cast<size_t>(cw) * ch;
-  std::vector<uint8_t> frame(lumaSize + 2 * chromaSize);
-  uint8_t* yPlane = frame.data();
-  uint8_t* cbPlane = yPlane + lumaSize;
-  uint8_t* crPlane = cbPlane + chromaSize;
   const size_t rowBytes = static_cast<size_t>(w) * 3;
-
-  // Full-resolution chroma of one pair of rows, reduced 2 x 2 as soon as both rows are done.
-  std::vector<int32_t> cbRows(2 * static_cast<size_t>(w));
-  std::vector<int32_t> crRows(2 * static_cast<size_t>(w));
+  std::vector<uint8_t> frame(lumaSize);
+  std::vector<uint8_t> cbFull(lumaSize);
+  std::vector<uint8_t> crFull(lumaSize);
   for (int top = 0; top < h; ++top) {
     // Row `top` from the top of the picture is row h - 1 - top of the bottom-up buffer.
     const uint8_t* in = picture.bytes.data() + rowBytes * (h - 1 - top);
-    uint8_t* yRow = yPlane + static_cast<size_t>(w) * top;
-    int32_t* cbRow = cbRows.data() + static_cast<size_t>(w) * (top & 1);
-    int32_t* crRow = crRows.data() + static_cast<size_t>(w) * (top & 1);
+    const size_t rowStart = static_cast<size_t>(w) * top;
     for (int x = 0; x < w; ++x) {
-      const uint8_t b = in[3 * x], g = in[3 * x + 1], r = in[3 * x + 2];
-      const YCbCr p = ConvertPixel(tables, r, g, b);
-      yRow[x] = p.y;
-      cbRow[x] = p.cb;
-      crRow[x] = p.cr;
-    }
-    if ((top & 1) == 0 || top / 2 >= ch) continue;
-    const int32_t* cb0 = cbRows.data();
-    const int32_t* cb1 = cb0 + w;
-    const int32_t* cr0 = crRows.data();
-    const int32_t* cr1 = cr0 + w;
-    uint8_t* cbOut = cbPlane + static_cast<size_t>(cw) * (top / 2);
-    uint8_t* crOut = crPlane + static_cast<size_t>(cw) * (top / 2);
-    for (int cx = 0; cx < cw; ++cx) {
-      const int x = 2 * cx;
-      cbOut[cx] = static_cast<uint8_t>((cb0[x] + cb0[x + 1] + cb1[x] + cb1[x + 1]) / 4);
-      crOut[cx] = static_cast<uint8_t>((cr0[x] + cr0[x + 1] + cr1[x] + cr1[x + 1]) / 4);
+      const YCbCr p = ConvertPixel(tables, in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+      frame[rowStart + x] = p.y;
+      cbFull[rowStart + x] = p.cb;
+      crFull[rowStart + x] = p.cr;
     }
   }
+  const std::vector<uint8_t> cb = ReduceChroma(cbFull, w, h);
+  const std::vector<uint8_t> cr = ReduceChroma(crFull, w, h);
+  frame.insert(frame.end(), cb.begin(), cb.end());
+  frame.insert(frame.end(), cr.begin(), cr.end());
   return frame;
 }
 

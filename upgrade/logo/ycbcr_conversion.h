@@ -39,6 +39,10 @@ struct YCbCr {
 };
 YCbCr ConvertPixel(const ColourTables& tables, uint8_t red, uint8_t green, uint8_t blue);
 
+// Halves a full-size chroma plane (width and height even): each 2 x 2 block becomes the
+// truncated mean of its four samples.
+std::vector<uint8_t> ReduceChroma(const std::vector<uint8_t>& plane, int width, int height);
+
 // Planar 4:2:0: the Y plane, then Cb and Cr at half width and height, rows from the top.
 // Width and height must be even.
 std::vector<uint8_t> ConvertToYcbcr420(const BgrBottomUp& picture);
