@@ -30,7 +30,7 @@ SerialPort::OpenResult SerialPort::Open(const std::string& path) {
   tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
   tio.c_cflag |= CS8 | CLOCAL | CREAD;
   tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY | INPCK);
-  tio.c_cc[VMIN] = 0;
+  tio.c_cc[VMIN] = 1;  // with O_NONBLOCK: an empty queue reads as EAGAIN, end of file as 0
   tio.c_cc[VTIME] = 0;
   ::cfsetispeed(&tio, B38400);
   ::cfsetospeed(&tio, B38400);

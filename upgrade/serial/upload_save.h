@@ -27,8 +27,4 @@ struct UploadSaveResult {
 UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::SdxHeader& header,
                                       const uint8_t* data, std::size_t count, Prompts& prompts);
 
-// Writes bytes to path through a temporary file in the same folder (write, fsync, rename).
-bool WriteFileAtomically(const std::string& path, const uint8_t* first, std::size_t firstCount,
-                         const uint8_t* second = nullptr, std::size_t secondCount = 0);
-
 }  // namespace upgrade
