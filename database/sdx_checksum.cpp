@@ -19,9 +19,17 @@ constexpr std::array<uint8_t, 256> kTable = MakeTable();
 
 }  // namespace
 
+// Each step is h = (h << 8) ^ T[(h >> 24) ^ b] with T holding single bytes, so h is a shift
+// register of the last four table values and the four lookups of a 4-byte group depend only
+// on the register before the group: they can run side by side.
 uint32_t SdxChecksum(const uint8_t* data, std::size_t length) {
   uint32_t h = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < length; ++i) h = (h << 8) ^ kTable[((h >> 24) ^ data[i]) & 0xFF];
+  std::size_t i = 0;
+  for (; i + 4 <= length; i += 4) {
+    h = uint32_t{kTable[(h >> 24) ^ data[i]]} << 24 | uint32_t{kTable[((h >> 16) & 0xFF) ^ data[i + 1]]} << 16 |
+        uint32_t{kTable[((h >> 8) & 0xFF) ^ data[i + 2]]} << 8 | kTable[(h & 0xFF) ^ data[i + 3]];
+  }
+  for (; i < length; ++i) h = (h << 8) ^ kTable[((h >> 24) ^ data[i]) & 0xFF];
   return h;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "database/sdx_header.h"
 
@@ -13,6 +14,29 @@ TEST(SdxChecksum, KnownVectors) {
   // One zero byte: h = 0xFFFFFF00 ^ T[0xFF]; T[0xFF] is the low byte of the CRC-32 entry 0xB1F740B4.
   const uint8_t zero[] = {0};
   EXPECT_EQ(chdb::SdxChecksum(zero, 1), 0xFFFFFF00u ^ 0xB4u);
+}
+
+// The byte-at-a-time definition, against which the grouped implementation is checked.
+uint32_t ReferenceChecksum(const std::vector<uint8_t>& data) {
+  uint8_t table[256];
+  for (uint32_t i = 0; i < 256; ++i) {
+    uint32_t v = i << 24;
+    for (int bit = 0; bit < 8; ++bit) v = (v & 0x80000000u) ? (v << 1) ^ 0x04C11DB7u : v << 1;
+    table[i] = static_cast<uint8_t>(v);
+  }
+  uint32_t h = 0xFFFFFFFFu;
+  for (uint8_t b : data) h = (h << 8) ^ table[(h >> 24) ^ b];
+  return h;
+}
+
+TEST(SdxChecksum, MatchesTheByteAtATimeDefinitionForEveryLength) {
+  std::vector<uint8_t> data;
+  uint32_t seed = 12345;
+  for (std::size_t length = 0; length < 70; ++length) {
+    EXPECT_EQ(chdb::SdxChecksum(data.data(), data.size()), ReferenceChecksum(data)) << length;
+    seed = seed * 1103515245u + 12345u;
+    data.push_back(static_cast<uint8_t>(seed >> 16));
+  }
 }
 
 TEST(SdxSignature, ContainsSdxInAnyCase) {
