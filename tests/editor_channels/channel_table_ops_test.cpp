@@ -23,6 +23,10 @@ struct NameSortCase {
   std::string expected;
 };
 
+void PrintTo(const NameSortCase& c, std::ostream* os) {
+  *os << (c.descending ? "Z--->A" : "A--->Z") << " expecting " << c.expected;
+}
+
 class NameSort : public testing::TestWithParam<NameSortCase> {};
 
 TEST_P(NameSort, OrdersByUpperCaseStably) {

@@ -1,0 +1,131 @@
+// Channel commands on a full database: 6100 TV channels on 4000 transponders of 100
+// satellites, named after a real channel list. Each iteration starts from the same
+// unsorted table (restored outside the timing) and includes the rebuild of the listing.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "database/default_database.h"
+#include "editor/channels/channel_commands.h"
+
+using namespace veltrin;
+
+namespace {
+
+class YesPrompts : public Prompts {
+ public:
+  void message(const std::string&, const std::string&, PromptIcon) override {}
+  bool askYesNo(const std::string&, const std::string&, PromptIcon) override { return true; }
+  std::optional<std::string> askOpenPath(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+std::vector<std::string> ServiceNames() {
+  std::vector<std::string> names;
+  std::ifstream in(std::string(PROJECT_DATA_DIR) + "/services/vdr-channels.conf");
+  for (std::string line; std::getline(in, line);) {
+    std::string name = line.substr(0, line.find_first_of(";:,"));
+    if (!name.empty()) names.push_back(name.substr(0, 20));
+  }
+  if (names.empty()) names = {"Das Erste", "ZDF", "arte", "3sat", "BBC One", "rtl", "sat.1"};
+  return names;
+}
+
+void FillFullDatabase(chdb::ChannelDatabase& db) {
+  chdb::ResetToNewDatabase(db);
+  db.databaseOpen = true;
+  std::mt19937 random(42);
+  db.satelliteCount = chdb::kMaxSatellites;
+  for (int s = 0; s < chdb::kMaxSatellites; ++s) chdb::SetFieldText(db.satellites[s].name, 16, "Sat " + std::to_string(s));
+  db.transponderCount = chdb::kMaxTransponders;
+  for (int t = 0; t < chdb::kMaxTransponders; ++t) {
+    chdb::TransponderRecord& tp = db.transponders[t];
+    std::memset(&tp, 0, sizeof tp);
+    tp.frequency = static_cast<uint16_t>(10700 + t % 2000);
+    tp.SetSatellite(random() % chdb::kMaxSatellites);
+    tp.SetTpId(static_cast<uint32_t>(chdb::kMaxTransponders - 1 - t));
+  }
+  std::vector<std::string> names = ServiceNames();
+  db.tvCount = chdb::kMaxChannels;
+  for (int i = 0; i < chdb::kMaxChannels; ++i) {
+    chdb::ChannelRecord& ch = db.tvChannels[i];
+    std::memset(&ch, 0, sizeof ch);
+    std::string name = names[random() % names.size()];
+    chdb::SetFieldText(ch.name, sizeof ch.name, name);
+    ch.nameLength = static_cast<uint8_t>(name.size());
+    ch.tpId = static_cast<uint16_t>(random() % chdb::kMaxTransponders);
+    ch.serviceNumber = static_cast<uint16_t>(i + 1);
+    ch.videoPid = 100;
+    ch.audioCount = 2;
+  }
+}
+
+struct Fixture {
+  Fixture() : doc(prompts) {
+    FillFullDatabase(doc.db());
+    pristine = std::make_unique<chdb::ChannelDatabase>(doc.db());
+    RefreshListing(doc.db(), listing, chdb::ServiceKind::Tv);
+  }
+  void Restore() {
+    doc.db() = *pristine;
+    RefreshListing(doc.db(), listing, chdb::ServiceKind::Tv);
+  }
+  ChannelCommands Commands() { return ChannelCommands(doc, listing, ChannelDialogs{}); }
+
+  YesPrompts prompts;
+  CChanvelDoc doc;
+  std::unique_ptr<chdb::ChannelDatabase> pristine;
+  ChannelListing listing;
+};
+
+template <typename Command>
+void RunOnFreshTable(benchmark::State& state, Command command) {
+  Fixture f;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.Restore();
+    ChannelCommands commands = f.Commands();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(command(commands));
+  }
+}
+
+void BM_SortByNameAscending(benchmark::State& state) {
+  RunOnFreshTable(state, [](ChannelCommands& c) { return c.SortChannelsByName(false); });
+}
+void BM_SortByNameDescending(benchmark::State& state) {
+  RunOnFreshTable(state, [](ChannelCommands& c) { return c.SortChannelsByName(true); });
+}
+void BM_SortByTransponder(benchmark::State& state) {
+  RunOnFreshTable(state, [](ChannelCommands& c) { return c.SortChannelsByTransponder(); });
+}
+void BM_SortBySatellite(benchmark::State& state) {
+  RunOnFreshTable(state, [](ChannelCommands& c) { return c.SortChannelsBySatellite(); });
+}
+void BM_Delete1000SelectedRows(benchmark::State& state) {
+  std::vector<int> selected;
+  for (int row = 3; selected.size() < 1000; row += 6) selected.push_back(row);
+  RunOnFreshTable(state, [&](ChannelCommands& c) { return c.DeleteChannels(selected); });
+}
+void BM_ListOneSatellite(benchmark::State& state) {
+  Fixture f;
+  f.doc.db().selectedSatellite = 7;
+  for (auto _ : state) {
+    ListChannels(f.doc.db(), f.listing, ListFilter::Satellite());
+    benchmark::DoNotOptimize(f.listing.rows.data());
+  }
+}
+
+BENCHMARK(BM_SortByNameAscending)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByNameDescending)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByTransponder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortBySatellite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Delete1000SelectedRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListOneSatellite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
