@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "database/sdx_header.h"
@@ -41,15 +42,15 @@ TEST(SdxChecksum, MatchesTheByteAtATimeDefinitionForEveryLength) {
 
 TEST(SdxSignature, ContainsSdxInAnyCase) {
   struct Case {
-    const char* text;
+    std::string text;
     bool accepted;
   } cases[] = {
-      {"CHAN.SDX", true}, {"chan.sdx and more words", true}, {"SdXlist", true}, {"a.sdx.bak", true},
-      {"chan.sd", false}, {"SD X", false},                   {"", false},        {"S\0DX", false},
+      {"CHAN.SDX", true}, {"chan.sdx and more words", true}, {"SdXlist", true},
+      {"a.sdx.bak", true}, {"chan.sd", false}, {"SD X", false}, {"", false}, {std::string("S\0DX", 4), false},
   };
   for (const Case& c : cases) {
     char signature[24] = {};
-    std::memcpy(signature, c.text, std::min<std::size_t>(std::strlen(c.text) + 2, 23));
+    std::memcpy(signature, c.text.data(), c.text.size());
     EXPECT_EQ(chdb::SignatureHasSdx(signature), c.accepted) << c.text;
   }
   char unterminated[24];

@@ -1,0 +1,362 @@
+// The three transfers end to end over a pseudo-terminal against the receiver emulator, through
+// TransferSession and through ostrak-cli.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "tests/serial/child_process.h"
+#include "tests/serial/recording_sink.h"
+#include "tests/support/fake_prompts.h"
+#include "upgrade/serial/status_texts.h"
+#include "upgrade/serial/transfer_session.h"
+
+namespace {
+
+using namespace upgrade;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+const std::string kRxEmu = std::string(PROJECT_BIN_DIR) + "/rxemu";
+const std::string kCli = std::string(PROJECT_BIN_DIR) + "/ostrak-cli";
+
+Bytes ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+Bytes ImageFile(std::size_t payloadLength) {
+  Bytes payload = Pattern(payloadLength, 5);
+  uint32_t sum = 0;
+  for (uint8_t b : payload) sum += b;
+  Bytes out(28, 0);
+  for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<uint8_t>(payloadLength >> (8 * i));
+  for (int i = 0; i < 4; ++i) out[8 + i] = static_cast<uint8_t>(~sum >> (8 * i));
+  out.insert(out.end(), payload.begin(), payload.end());
+  return out;
+}
+
+// An SDX file as ostrak writes it: "QVD" and the checksum of its block.
+Bytes SdxFile(const std::string& signature, std::size_t blockLength) {
+  Bytes block = Pattern(blockLength, 11);
+  Bytes file = SdxHeaderBytes(signature, static_cast<uint32_t>(blockLength));
+  const uint32_t sum = chdb::SdxChecksum(block.data(), block.size());
+  for (int i = 0; i < 4; ++i) file[60 + i] = static_cast<uint8_t>(sum >> (8 * i));
+  file.insert(file.end(), block.begin(), block.end());
+  return file;
+}
+
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (fs::path(::testing::TempDir()) / "e2e-XXXXXX").string();
+    path = ::mkdtemp(pattern.data());
+  }
+  ~Folder() { fs::remove_all(path); }
+  std::string operator/(const std::string& name) const { return path + "/" + name; }
+  std::string path;
+};
+
+// rxemu in a folder of its own; the first line it prints is the pseudo-terminal.
+struct Receiver {
+  Receiver(const Folder& folder, std::vector<std::string> args) : process(kRxEmu, std::move(args), folder.path) {
+    auto line = process.NextLine(10s);
+    if (line) pty = *line;
+  }
+  ChildProcess process;
+  std::string pty;
+};
+
+// A session whose reports are collected; waits are bounded.
+class SessionRun {
+ public:
+  FakePrompts prompts;
+  TransferSession session{prompts, Callbacks()};
+
+  SessionCallbacks Callbacks() {
+    SessionCallbacks c;
+    c.status = [this](const std::string& t) {
+      std::lock_guard lock(mutex_);
+      statuses.push_back(t);
+    };
+    c.progress = [this](ProgressOp op) {
+      std::lock_guard lock(mutex_);
+      progress.push_back(op);
+    };
+    c.uploadSaved = [this](const UploadSaveResult& r) {
+      std::lock_guard lock(mutex_);
+      saved = r;
+    };
+    c.ended = [this](TransferEnd e) {
+      std::lock_guard lock(mutex_);
+      end = e;
+      cv_.notify_all();
+    };
+    return c;
+  }
+
+  bool Start(const std::string& pty, UpgradeMode mode, const std::string& file, const std::string& uploadDir = ".",
+             bool usb = false, int stallMs = 0) {
+    SessionConfig config;
+    config.portPath = pty;
+    config.mode = mode;
+    config.usbAdapter = usb;
+    config.uploadDirectory = uploadDir;
+    config.stallTimeoutMs = stallMs;
+    return session.Start(config, file.empty() ? nullptr : OpenTransferFile(file));
+  }
+
+  std::optional<TransferEnd> WaitEnd(std::chrono::milliseconds timeout = 20s) {
+    std::unique_lock lock(mutex_);
+    cv_.wait_for(lock, timeout, [this] { return end.has_value(); });
+    return end;
+  }
+
+  std::vector<std::string> Statuses() {
+    std::lock_guard lock(mutex_);
+    return statuses;
+  }
+
+  std::vector<std::string> statuses;
+  std::vector<ProgressOp> progress;
+  std::optional<UploadSaveResult> saved;
+  std::optional<TransferEnd> end;
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+};
+
+struct FaultCase {
+  std::string name;
+  std::vector<std::string> rxArgs;
+};
+
+std::string FaultName(const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; }
+
+const auto kFaults = ::testing::Values(FaultCase{"Clean", {}},
+                                       FaultCase{"NakAndCorrupt", {"--nak-frame", "1", "--corrupt-frame", "3"}},
+                                       FaultCase{"SmallChunksWithExtraBytes", {"--chunk", "3", "--extra-bytes", "2"}},
+                                       FaultCase{"Paced", {"--pace"}});
+
+class Software : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(Software, ImageArrivesByteForByte) {
+  Folder dir;
+  const Bytes image = ImageFile(GetParam().name == "Paced" ? 1500 : 20000);
+  WriteFile(dir / "fw.bin", image);
+  auto args = GetParam().rxArgs;
+  args.insert(args.end(), {"--image-out", dir / "rx.bin", "--erase-ms", "100"});
+  Receiver rx(dir, args);
+  ASSERT_FALSE(rx.pty.empty());
+
+  SessionRun run;
+  ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::DownloadSoftware, dir / "fw.bin"));
+  ASSERT_EQ(run.WaitEnd(), TransferEnd::Completed);
+  EXPECT_EQ(run.Statuses(), (std::vector<std::string>{"Sending main software ...",
+                                                      "Erasing flash and writing data,please wait ...",
+                                                      "Upgrade successfully!"}));
+  EXPECT_FALSE(run.session.running());
+  run.session.Stop(false);
+  EXPECT_EQ(run.progress.back(), ProgressOp::Position(0));
+  EXPECT_EQ(ReadFile(dir / "rx.bin"), image);
+  EXPECT_TRUE(run.prompts.seen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Software, kFaults, FaultName);
+
+class DataDownload : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(DataDownload, DatabaseArrivesByteForByte) {
+  Folder dir;
+  const Bytes sdx = SdxFile("CHAN.SDX", GetParam().name == "Paced" ? 700 : 5000);
+  WriteFile(dir / "chan.sdx", sdx);
+  auto args = GetParam().rxArgs;
+  args.insert(args.end(), {"--sdx-out", dir / "rx.sdx"});
+  Receiver rx(dir, args);
+  SessionRun run;
+  ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::DownloadData, dir / "chan.sdx", ".", /*usb=*/true));
+  ASSERT_EQ(run.WaitEnd(), TransferEnd::Completed);
+  EXPECT_EQ(run.Statuses(), (std::vector<std::string>{"Downloading the Data ...", "End !!!"}));
+  run.session.Stop(false);
+  EXPECT_EQ(ReadFile(dir / "rx.sdx"), sdx);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DataDownload, kFaults, FaultName);
+
+class Upload : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(Upload, DatabaseIsSavedUnderItsSignature) {
+  Folder dir, out;
+  const Bytes sdx = SdxFile("chan.sdx", GetParam().name == "Paced" ? 600 : 4000);
+  WriteFile(dir / "serve.sdx", sdx);
+  auto args = GetParam().rxArgs;
+  args.insert(args.end(), {"--serve", dir / "serve.sdx"});
+  Receiver rx(dir, args);
+  SessionRun run;
+  ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::UploadData, "", out.path));
+  ASSERT_EQ(run.WaitEnd(), TransferEnd::Completed);
+  EXPECT_EQ(run.Statuses(), (std::vector<std::string>{"Uploading the database header ...", "Uploading Data ... ",
+                                                      "Uploading End ... ", "End !!! "}));
+  run.session.Stop(false);
+  ASSERT_TRUE(run.saved);
+  EXPECT_TRUE(run.saved->written);
+  EXPECT_EQ(run.saved->path, out / "chan.sdx");
+  EXPECT_EQ(ReadFile(out / "chan.sdx"), sdx);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Upload, kFaults, FaultName);
+
+TEST(Session, StopInTheMiddleClosesEverythingAndASecondTransferWorks) {
+  Folder dir;
+  const Bytes image = ImageFile(8000);
+  WriteFile(dir / "fw.bin", image);
+  Receiver rx(dir, {"--stall-after", "3", "--image-out", dir / "rx.bin"});
+  SessionRun run;
+  ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::DownloadSoftware, dir / "fw.bin"));
+  ASSERT_TRUE(rx.process.WaitForLine("stalled"));
+  EXPECT_EQ(run.session.transferState(), kImageWaitAck);
+
+  run.prompts.yesNoAnswers = {false};
+  EXPECT_FALSE(run.session.Stop());
+  EXPECT_TRUE(run.session.running());
+  run.prompts.yesNoAnswers = {true};
+  EXPECT_TRUE(run.session.Stop());
+  EXPECT_EQ(run.prompts.seen, (std::vector<RecordedPrompt>(
+                                  2, {"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop})));
+  EXPECT_FALSE(run.session.running());
+  EXPECT_FALSE(run.end);  // a stop by the user is not an end by itself
+  EXPECT_EQ(run.session.transferState(), kImageInitial);
+  EXPECT_EQ(run.progress.back(), ProgressOp::Position(0));
+  ASSERT_TRUE(rx.process.WaitForLine("closed"));  // the port really was closed
+
+  // Stop while idle asks nothing.
+  EXPECT_TRUE(run.session.Stop());
+  EXPECT_EQ(run.prompts.seen.size(), 2u);
+
+  run.statuses.clear();
+  ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::DownloadSoftware, dir / "fw.bin"));
+  ASSERT_EQ(run.WaitEnd(), TransferEnd::Completed);
+  run.session.Stop(false);
+  EXPECT_EQ(ReadFile(dir / "rx.bin"), image);
+}
+
+TEST(Session, VanishedDeviceEndsTheTransfer) {
+  Folder dir;
+  WriteFile(dir / "fw.bin", ImageFile(8000));
+  Receiver rx(dir, {"--hangup-after", "2"});
+  SessionRun run;
+  ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::DownloadSoftware, dir / "fw.bin"));
+  ASSERT_EQ(run.WaitEnd(), TransferEnd::DeviceLost);
+  EXPECT_EQ(run.Statuses().back(), text::kDeviceLost);
+  run.session.Stop(false);
+  EXPECT_TRUE(run.prompts.seen.empty());
+}
+
+TEST(Session, OptionalStallLimitEndsASilentTransfer) {
+  Folder dir;
+  const Bytes sdx = SdxFile("chan.sdx", 3000);
+  WriteFile(dir / "serve.sdx", sdx);
+  Receiver rx(dir, {"--serve", dir / "serve.sdx", "--stall-after", "2"});
+  SessionRun run;
+  ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::UploadData, "", dir.path, false, /*stallMs=*/300));
+  ASSERT_EQ(run.WaitEnd(), TransferEnd::Stalled);
+  EXPECT_EQ(run.Statuses().back(), text::kStalled);
+  run.session.Stop(false);
+  EXPECT_FALSE(run.saved);
+  EXPECT_FALSE(fs::exists(dir / "chan.sdx"));
+}
+
+TEST(Session, PortInUseOrMissingIsOccupied) {
+  Folder dir;
+  Receiver rx(dir, {"--stall-after", "1"});
+  WriteFile(dir / "fw.bin", ImageFile(3000));
+  SessionRun first;
+  ASSERT_TRUE(first.Start(rx.pty, UpgradeMode::DownloadSoftware, dir / "fw.bin"));
+  SessionRun second;
+  EXPECT_FALSE(second.Start(rx.pty, UpgradeMode::DownloadSoftware, dir / "fw.bin"));
+  EXPECT_FALSE(second.Start(dir / "no-such-device", UpgradeMode::UploadData, ""));
+  EXPECT_FALSE(second.Start(dir / "fw.bin", UpgradeMode::UploadData, ""));  // not a terminal
+  const RecordedPrompt occupied{"message", "The COM is occupied by other application or other reasons", "",
+                                PromptIcon::Stop};
+  EXPECT_EQ(second.prompts.seen, std::vector<RecordedPrompt>(3, occupied));
+  EXPECT_FALSE(second.session.running());
+  EXPECT_TRUE(second.session.Stop());  // asks nothing, nothing runs
+  EXPECT_TRUE(first.session.Stop(false));
+}
+
+// ---------------------------------------------------------------- ostrak-cli
+
+TEST(Cli, SoftwareAndUploadComplete) {
+  Folder dir, work;
+  const Bytes image = ImageFile(5000);
+  WriteFile(dir / "fw.bin", image);
+  const Bytes sdx = SdxFile("CHAN.SDX", 1000);
+  WriteFile(dir / "serve.sdx", sdx);
+  Receiver rx(dir, {"--image-out", dir / "rx.bin", "--serve", dir / "serve.sdx", "--erase-ms", "100"});
+
+  ChildProcess software(kCli, {"--port", rx.pty, "--mode", "software", "--file", dir / "fw.bin"}, work.path);
+  EXPECT_EQ(software.Wait(), 0) << software.allStderr();
+  EXPECT_EQ(software.allStdout(),
+            "You have opened a correct file!\nSending main software ...\n"
+            "Erasing flash and writing data,please wait ...\nUpgrade successfully!\n");
+  EXPECT_EQ(ReadFile(dir / "rx.bin"), image);
+  ASSERT_TRUE(rx.process.WaitForLine("closed"));
+
+  ChildProcess upload(kCli, {"--port", rx.pty, "--mode", "upload"}, work.path);
+  EXPECT_EQ(upload.Wait(), 0) << upload.allStderr();
+  const std::string saved = fs::canonical(work.path).string() + "/CHAN.SDX";
+  EXPECT_EQ(upload.allStdout(), "Uploading the database header ...\nUploading Data ... \nUploading End ... \n" + saved +
+                                    "\nEnd !!! \n");
+  EXPECT_EQ(ReadFile(saved), sdx);
+}
+
+TEST(Cli, RefusedFileAndBadPortFailWithMessages) {
+  Folder dir;
+  WriteFile(dir / "bad.bin", Bytes(40, 1));
+  WriteFile(dir / "fw.bin", ImageFile(100));
+  ChildProcess refused(kCli, {"--port", "/dev/null", "--mode", "software", "--file", dir / "bad.bin"}, dir.path);
+  EXPECT_EQ(refused.Wait(), 1);
+  EXPECT_EQ(refused.allStderr(), "Upgrade: This file is not a software file,please select another!\n");
+  EXPECT_EQ(refused.allStdout(), "Wrong file!\n");
+
+  ChildProcess noFile(kCli, {"--port", "/dev/null", "--mode", "data"}, dir.path);
+  EXPECT_EQ(noFile.Wait(), 1);
+  EXPECT_EQ(noFile.allStderr(), "Upgrade: Please Select a file first!\n");
+
+  ChildProcess badPort(kCli, {"--port", dir / "none", "--mode", "software", "--file", dir / "fw.bin"}, dir.path);
+  EXPECT_EQ(badPort.Wait(), 2);
+  EXPECT_EQ(badPort.allStderr(), "ostrak: The COM is occupied by other application or other reasons\n");
+
+  ChildProcess usage(kCli, {"--mode", "flash"}, dir.path);
+  EXPECT_EQ(usage.Wait(), 1);
+}
+
+TEST(Cli, CtrlCStopsAndAVanishedDeviceFails) {
+  Folder dir;
+  WriteFile(dir / "fw.bin", ImageFile(6000));
+  {
+    Receiver rx(dir, {"--stall-after", "2"});
+    ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "software", "--file", dir / "fw.bin"}, dir.path);
+    ASSERT_TRUE(rx.process.WaitForLine("stalled"));
+    cli.Signal(SIGINT);
+    EXPECT_EQ(cli.Wait(), 3);
+    EXPECT_TRUE(rx.process.WaitForLine("closed"));
+  }
+  {
+    Receiver rx(dir, {"--hangup-after", "2"});
+    ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "software", "--file", dir / "fw.bin"}, dir.path);
+    EXPECT_EQ(cli.Wait(), 4);
+    EXPECT_NE(cli.allStdout().find(text::kDeviceLost), std::string::npos);
+  }
+}
+
+}  // namespace
