@@ -55,8 +55,9 @@ void WriteYcbcrFile(const std::vector<uint8_t>& frame) {
     std::remove(kYcbcrFileName);
     std::printf("Write YCbCr file failed: count=%d\n", static_cast<int>(written));
   } else if (!file.Commit()) {
+    // Written completely but not put in place under its name.
     std::remove(kYcbcrFileName);
-    std::printf("Write YCbCr file failed: count=%d\n", 0);
+    std::printf("Can not create YCbCr file: %s\n", kYcbcrFileName);
   } else {
     std::printf("Conversion OK\n");
   }
