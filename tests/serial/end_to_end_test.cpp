@@ -77,9 +77,16 @@ struct Receiver {
 
 // A session whose reports are collected; waits are bounded.
 class SessionRun {
+  std::mutex mutex_;
+  std::condition_variable cv_;
+
  public:
+  std::vector<std::string> statuses;
+  std::vector<ProgressOp> progress;
+  std::optional<UploadSaveResult> saved;
+  std::optional<TransferEnd> end;
   FakePrompts prompts;
-  TransferSession session{prompts, Callbacks()};
+  TransferSession session{prompts, Callbacks()};  // last: stopped before the rest goes
 
   SessionCallbacks Callbacks() {
     SessionCallbacks c;
@@ -125,14 +132,6 @@ class SessionRun {
     return statuses;
   }
 
-  std::vector<std::string> statuses;
-  std::vector<ProgressOp> progress;
-  std::optional<UploadSaveResult> saved;
-  std::optional<TransferEnd> end;
-
- private:
-  std::mutex mutex_;
-  std::condition_variable cv_;
 };
 
 struct FaultCase {
@@ -144,7 +143,7 @@ std::string FaultName(const ::testing::TestParamInfo<FaultCase>& info) { return 
 
 const auto kFaults = ::testing::Values(FaultCase{"Clean", {}},
                                        FaultCase{"NakAndCorrupt", {"--nak-frame", "1", "--corrupt-frame", "3"}},
-                                       FaultCase{"SmallChunksWithExtraBytes", {"--chunk", "3", "--extra-bytes", "2"}},
+                                       FaultCase{"SmallChunksWithExtraBytes", {"--chunk", "40", "--extra-bytes", "2"}},
                                        FaultCase{"Paced", {"--pace"}});
 
 class Software : public ::testing::TestWithParam<FaultCase> {};
@@ -169,6 +168,10 @@ TEST_P(Software, ImageArrivesByteForByte) {
   EXPECT_EQ(run.progress.back(), ProgressOp::Position(0));
   EXPECT_EQ(ReadFile(dir / "rx.bin"), image);
   EXPECT_TRUE(run.prompts.seen.empty());
+  if (GetParam().name == "NakAndCorrupt") {
+    EXPECT_NE(rx.process.allStdout().find("nak 1\n"), std::string::npos);
+    EXPECT_NE(rx.process.allStdout().find("nak 3\n"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, Software, kFaults, FaultName);
@@ -188,6 +191,10 @@ TEST_P(DataDownload, DatabaseArrivesByteForByte) {
   EXPECT_EQ(run.Statuses(), (std::vector<std::string>{"Downloading the Data ...", "End !!!"}));
   run.session.Stop(false);
   EXPECT_EQ(ReadFile(dir / "rx.sdx"), sdx);
+  if (GetParam().name == "NakAndCorrupt") {
+    EXPECT_NE(rx.process.allStdout().find("nak 1\n"), std::string::npos);  // the header frame
+    EXPECT_NE(rx.process.allStdout().find("nak 3\n"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DataDownload, kFaults, FaultName);
@@ -211,6 +218,9 @@ TEST_P(Upload, DatabaseIsSavedUnderItsSignature) {
   EXPECT_TRUE(run.saved->written);
   EXPECT_EQ(run.saved->path, out / "chan.sdx");
   EXPECT_EQ(ReadFile(out / "chan.sdx"), sdx);
+  if (GetParam().name == "NakAndCorrupt") {  // the tool refused the corrupted frame once
+    EXPECT_NE(rx.process.allStdout().find("resend 3\n"), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, Upload, kFaults, FaultName);

@@ -46,7 +46,10 @@ void Receiver::Ack() {
   Answer(std::move(bytes));
 }
 
-void Receiver::Nak() { Answer({kNak}); }
+void Receiver::Nak() {
+  line_.Event("nak " + std::to_string(frames_));
+  Answer({kNak});
+}
 
 bool Receiver::CountFrame() {
   ++frames_;
@@ -114,6 +117,7 @@ void Receiver::Feed(uint8_t byte) {
       return;
     case Phase::UploadWaitAck:
       if (byte == kNak) {
+        line_.Event("resend " + std::to_string(frames_));
         SendUploadFrame(true);
       } else if (byte == kAck) {
         if (!headerAcked_) {
