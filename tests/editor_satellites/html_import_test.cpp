@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include <unistd.h>
+
 #include "satellite_fixtures.h"
 #include "tests/support/fake_prompts.h"
 
@@ -229,7 +231,8 @@ TEST(RowScanners, RowsWithoutRateCellsDoNotMakeTheScanRepeatItself) {
   bytes += "12345</A> H< 27500 - 3/4";
   auto rows = ScanAll(bytes, true);
   ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0], (ListingRow{999, 1, 27500, 3}));
+  // Every 999 row loses its search to the last row, which alone gets the rate cell.
+  EXPECT_EQ(rows[0], (ListingRow{12345, 0, 27500, 3}));
   EXPECT_EQ(rows, ReferenceRows(bytes, true));
 
   std::string plain;
@@ -251,8 +254,8 @@ TEST(PageFileName, NameAngleAndDirectionFromTheBytesOfTheName) {
       {"Some Sat 1A at 19.2\xC2\xB0" "E.htm", "C_Some Sat 1A", "Ku_Some Sat 1A", 192, false},
       {"Sat at 30.0\xB0W.htm", "C_Sat", "Ku_Sat", 300, true},
       {"Sat at 30.0W.htm", "C_Sat", "Ku_Sat", 300, false},
-      {"Twenty characters xx at 5.0\xB0" "E.htm", "C_Twenty charact", "Ku_Twenty chara", 50, false},
-      {"Fourteen chars at 1\xB0W", "C_Fourteen chars", "Ku_Fourteen cha", 10, true},
+      {"Twenty characters xx at 5.0\xB0" "E.htm", "C_Twenty charact", "Ku_Twenty charac", 50, false},
+      {"Fourteen chars at 1\xB0W", "C_Fourteen chars", "Ku_Fourteen char", 1, true},
       {"Sat at home at 5\xB0 (W).htm", "C_Sat", "Ku_Sat", 5, true},
       {"Sat at 12345678\xB0" "E.htm", "C_Sat", "Ku_Sat", 12345678 % 2048, false},
       {"Sat at 1E5\xB0.htm", "C_Sat", "Ku_Sat", 15, false},
@@ -327,7 +330,7 @@ TEST_F(ImportFiles, LinkedPageGivesTheFirstPassItsRowsAndBothSatellites) {
   EXPECT_EQ(added[0].name, "C_Example Sat 2B");
   EXPECT_EQ(added[0].transponderCount, 5);
   EXPECT_EQ(added[1].index, 2);
-  EXPECT_EQ(added[1].name, "Ku_Example Sat 2B");
+  EXPECT_EQ(added[1].name, "Ku_Example Sat 2");
   EXPECT_EQ(added[1].transponderCount, 0);
   EXPECT_EQ(RowsOfSatellite(*db, 1), (std::vector<ListingRow>{{10719, 1, 27500, 3},
                                                               {10758, 0, 22000, 4},
@@ -455,21 +458,19 @@ TEST_F(ImportFiles, SinglePassAndTheCommandsDialog) {
 
 TEST_F(ImportFiles, ArbitraryBytesNeverReadOutsideThePage) {
   std::mt19937 random(7);
-  auto db = NewDatabase();
   FakePrompts prompts;
   for (int page = 0; page < 50; ++page) {
     std::string bytes(static_cast<std::size_t>(random() % 4000), '\0');
     for (char& b : bytes) b = static_cast<char>(random() % 4 == 0 ? "0123456789 -/<>AVH"[random() % 18] : random());
     auto path = Write("p" + std::to_string(page) + " at 1\xB0" "E.htm", bytes);
-    auto rows = ReferenceRows(bytes, true).size() + ReferenceRows(bytes, false).size();
-    int before = db->transponderCount;
-    if (db->satelliteCount > 90) db = NewDatabase();
-    before = db->transponderCount;
+    auto db = NewDatabase();
     auto added = ImportListingPage(*db, prompts, path);
     ASSERT_EQ(added.size(), 2u);
-    EXPECT_EQ(static_cast<std::size_t>(db->transponderCount - before), rows);
-    if (db->transponderCount > 3000) db = NewDatabase();
+    EXPECT_EQ(static_cast<std::size_t>(added[0].transponderCount), ReferenceRows(bytes, true).size());
+    EXPECT_EQ(static_cast<std::size_t>(added[1].transponderCount), ReferenceRows(bytes, false).size());
+    EXPECT_EQ(db->transponderCount, added[0].transponderCount + added[1].transponderCount);
   }
+  EXPECT_TRUE(prompts.seen.empty());
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(LnbType, ConfirmingStoresTheEntrysValues) {
     EXPECT_EQ(s.lnbLow, kLnbTypes[entry].lnbLow);
     EXPECT_EQ(s.lnbHigh, kLnbTypes[entry].lnbHigh);
     EXPECT_EQ(LnbTypeSelection(s), static_cast<int>(entry));
-    if (entry >= 2) EXPECT_EQ(std::to_string(s.lnbLow).size() <= 5, true);
+    EXPECT_EQ(LnbTypeText(s), kLnbTypes[entry].text);
   }
   // No entry matched: confirming without a selection keeps what was stored.
   auto odd = WithLnb(false, 10000, 12345);

@@ -1,0 +1,63 @@
+#include "editor/satellites/satellite_texts.h"
+
+#include <cstdio>
+
+namespace veltrin {
+namespace {
+
+template <std::size_t N>
+std::string CodeText(const std::array<const char*, N>& texts, uint32_t code) {
+  return code < N ? texts[code] : "?";
+}
+
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+  char buffer[160];
+  std::snprintf(buffer, sizeof buffer, format, args...);
+  return buffer;
+}
+
+}  // namespace
+
+std::string PolarisationText(uint32_t code) { return CodeText(kPolarisationTexts, code); }
+std::string FecText(uint32_t code) { return CodeText(kFecTexts, code); }
+std::string DiseqcText(uint32_t code) { return CodeText(kDiseqcTexts, code); }
+
+std::string LnbTypeText(const chdb::SatelliteRecord& sat) {
+  if (sat.Universal()) return sat.lnbHigh == 10600 ? "Universal" : "9750/10750";
+  return Format("%05d", static_cast<int>(sat.lnbLow));
+}
+
+std::string SatelliteNodeText(const chdb::SatelliteRecord& sat, int number) {
+  std::string text = Format("| %d | ", number) + sat.Name() + " | " + LnbTypeText(sat) + " | " +
+                     DiseqcText(sat.Diseqc()) + " |";
+  if (sat.Motor() == 1) text += " Motor | ";
+  if (sat.Motor() == 2) text += " Usal | ";
+  return text;
+}
+
+std::string TransponderNodeText(const chdb::TransponderRecord& tp, int number) {
+  return Format("%d | %d | %s | %d | %s", number, static_cast<int>(tp.frequency),
+                PolarisationText(tp.Polarisation()).c_str(), static_cast<int>(tp.symbolRate),
+                FecText(tp.Fec()).c_str());
+}
+
+std::string FavGroupNodeText(const chdb::ChannelDatabase& db, int group) {
+  if (group < 0 || group >= chdb::kFavGroupCount) return {};
+  return db.settings.FavName(group);
+}
+
+std::string SatelliteDialogTransponderEntry(const chdb::TransponderRecord& tp, int count) {
+  return Format("| %d | %d | %s | %d |", count, static_cast<int>(tp.frequency),
+                PolarisationText(tp.Polarisation()).c_str(), static_cast<int>(tp.symbolRate));
+}
+
+std::string TransponderListLine(const chdb::TransponderRecord& tp, int number) {
+  return Format("%02d    %05d    %s     %05d   %s", number, static_cast<int>(tp.frequency),
+                PolarisationText(tp.Polarisation()).c_str(), static_cast<int>(tp.symbolRate),
+                FecText(tp.Fec()).c_str());
+}
+
+std::string TransponderListTitle(const chdb::SatelliteRecord& sat) { return sat.Name() + "--Transponder List"; }
+
+}  // namespace veltrin
