@@ -1,0 +1,326 @@
+#include "upgrade/shell/upgrade_controller.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "upgrade/logo/convert_logo.h"
+#include "upgrade/serial/file_checks.h"
+#include "upgrade/serial/port_list.h"
+#include "upgrade/serial/status_texts.h"
+#include "upgrade/shell/dialog_texts.h"
+
+namespace upgrade {
+
+std::string PortDevicePath(const std::string& portText) {
+  const auto first = portText.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const auto last = portText.find_last_not_of(" \t");
+  std::string name = portText.substr(first, last - first + 1);
+  if (name.find('/') == std::string::npos) name = "/dev/" + name;
+  return name;
+}
+
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+namespace {
+
+std::string CurrentDirectory() {
+  std::error_code ec;
+  auto path = std::filesystem::current_path(ec);
+  return ec ? std::string(".") : path.string();
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code ec;
+  auto absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
+// Messages that a transfer's worker shows (the upload's "Can't write the file!") are shown
+// by the window's thread while the worker waits.
+class UpgradeController::WorkerPrompts : public Prompts {
+ public:
+  WorkerPrompts(Prompts& inner, UiBridge& bridge) : inner_(inner), bridge_(bridge) {}
+  void message(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    bridge_.Call([this, text, caption, icon] { inner_.message(text, caption, icon); });
+  }
+  bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    bool answer = false;
+    bridge_.Call([&] { answer = inner_.askYesNo(text, caption, icon); });
+    return answer;
+  }
+  std::optional<std::string> askOpenPath(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return std::nullopt; }
+
+ private:
+  Prompts& inner_;
+  UiBridge& bridge_;
+};
+
+UpgradeController::UpgradeController(UpgradeView& view, Prompts& prompts, ControllerServices services)
+    : view_(view), prompts_(prompts), services_(std::move(services)), bridge_(services_.wake) {
+  if (!services_.listPorts) services_.listPorts = [] { return ListPorts(); };
+  if (!services_.convertLogo)
+    services_.convertLogo = [](const std::string& picture, int kind, Prompts& p) {
+      return logo::ConvertLogo(picture, kind, p);
+    };
+  if (!services_.currentDirectory) services_.currentDirectory = CurrentDirectory;
+  if (!services_.makeEngine) services_.makeEngine = MakeSessionEngine;
+  workerPrompts_ = std::make_unique<WorkerPrompts>(prompts_, bridge_);
+
+  SessionCallbacks callbacks;
+  callbacks.status = [this](const std::string& text) { bridge_.Call([this, text] { SetStatus(text); }); };
+  callbacks.progress = [this](ProgressOp op) { bridge_.Call([this, op] { ApplyProgress(op); }); };
+  callbacks.saveUpload = [this](const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) {
+    // startDirectory is fixed at initialisation, before any worker exists.
+    return SaveUploadedDatabase(state_.startDirectory, header, data, count, *workerPrompts_);
+  };
+  callbacks.uploadSaved = [this](const UploadSaveResult& result) {
+    bridge_.Call([this, result] { OnUploadSaved(result); });
+  };
+  callbacks.ended = [this](TransferEnd end) {
+    const unsigned generation = generation_.load();
+    bridge_.Post([this, generation, end] { OnTransferEnded(generation, end); });
+  };
+  engine_ = services_.makeEngine(*workerPrompts_, std::move(callbacks));
+}
+
+UpgradeController::~UpgradeController() {
+  // The program ends: a running transfer is dropped without the stop sequence's question,
+  // and the window is no longer touched.
+  shuttingDown_ = true;
+  bridge_.Close();
+  engine_.reset();
+}
+
+void UpgradeController::Initialise() {
+  state_.startDirectory = services_.currentDirectory();
+  SetStatus(text::kUnconnect);
+  state_.mode = UpgradeMode::DownloadSoftware;
+  view_.SelectMode(0);
+  engine_->SetMode(state_.mode);
+  state_.ports = services_.listPorts();
+  view_.FillPortList(state_.ports);
+  if (state_.ports.empty()) {
+    prompts_.message(text::kNoPorts, "", PromptIcon::None);
+  } else {
+    state_.portIndex = 0;
+    state_.portText = state_.ports.front();
+  }
+  SetEnables(ControlEnables{});  // everything enabled until the first command
+}
+
+void UpgradeController::SelectPort(int index) {
+  state_.portIndex = index;
+  if (index >= 0 && static_cast<std::size_t>(index) < state_.ports.size()) state_.portText = state_.ports[index];
+}
+
+void UpgradeController::ChangeMode(UpgradeMode mode) {
+  state_.mode = mode;
+  engine_->SetMode(mode);
+  ControlEnables enables = state_.enables;
+  const ControlEnables idle = IdleEnables();
+  enables.open = idle.open;
+  enables.start = idle.start;
+  SetEnables(enables);
+}
+
+void UpgradeController::ReadControls() {
+  const ControlValues values = view_.ReadControls();
+  state_.usbAdapter = values.usbAdapter;
+  state_.portText = values.portText;
+  for (std::size_t i = 0; i < state_.ports.size(); ++i)
+    if (state_.ports[i] == values.portText) state_.portIndex = static_cast<int>(i);
+}
+
+bool UpgradeController::ModeFileReady() const {
+  if (state_.mode == UpgradeMode::UploadData) return true;
+  return state_.mode == UpgradeMode::DownloadData ? state_.databaseFileReady : state_.imageFileReady;
+}
+
+ControlEnables UpgradeController::IdleEnables() const {
+  return {.portList = true,
+          .modeList = true,
+          .open = state_.mode != UpgradeMode::UploadData,
+          .start = ModeFileReady(),
+          .stop = false};
+}
+
+void UpgradeController::SetEnables(const ControlEnables& enables) {
+  state_.enables = enables;
+  view_.SetEnables(enables);
+}
+
+void UpgradeController::SetStatus(const std::string& text) {
+  if (shuttingDown_) return;
+  state_.statusText = text;
+  view_.PushValues({state_.statusText, state_.filePath, state_.baudText, state_.usbAdapter});
+}
+
+void UpgradeController::ApplyProgress(ProgressOp op) {
+  if (shuttingDown_) return;
+  if (op.kind == ProgressOp::Kind::Position)
+    state_.progressPosition = op.value;
+  else
+    state_.progressMaximum = op.value;
+  view_.ApplyProgress(op);
+}
+
+void UpgradeController::Open() {
+  if (engine_->running()) return;
+  if (state_.mode == UpgradeMode::UploadData) return;
+  if (IsLogoMode(state_.mode))
+    OpenPicture();
+  else
+    OpenCheckedFile();
+}
+
+void UpgradeController::OpenCheckedFile() {
+  const bool database = state_.mode == UpgradeMode::DownloadData;
+  ReadControls();
+  auto chosen = prompts_.askOpenPath(text::kSelectFileTitle, database ? text::kDatabaseFilter : text::kSoftwareFilter);
+  if (!chosen) return;
+  const std::string path = AbsolutePath(*chosen);
+  auto file = OpenTransferFile(path);
+  if (!file) {
+    prompts_.message(text::kAbort, text::kCaptionUpgrade, PromptIcon::Stop);
+    return;
+  }
+  view_.SetBusy(true);
+  view_.ShowCheckingWindow(text::kCheckingFile);
+  std::vector<uint8_t> dataBuffer;
+  const bool passed = database ? CheckDatabaseFile(*file, dataBuffer) : CheckImageFile(*file);
+  view_.CloseCheckingWindow();
+  view_.SetBusy(false);
+  file.reset();
+
+  if (!passed) {
+    prompts_.message(database ? text::kWrongDatabaseFile : text::kNotSoftwareFile, text::kCaptionUpgrade,
+                     PromptIcon::Stop);
+    SetStatus(text::kWrongFile);
+    if (!database) {
+      // Start must not stay offered for a firmware file that was just refused.
+      state_.imageFileReady = false;
+      ControlEnables enables = state_.enables;
+      enables.start = false;
+      SetEnables(enables);
+    }
+    return;
+  }
+  state_.filePath = path;
+  state_.imageFileReady = !database;
+  state_.databaseFileReady = database;
+  SetEnables(IdleEnables());
+  view_.SetFileLine(state_.filePath);
+  SetStatus(text::kCorrectFile);
+}
+
+void UpgradeController::OpenPicture() {
+  ReadControls();
+  auto chosen = prompts_.askOpenPath(text::kSelectFileTitle, text::kPictureFilter);
+  if (!chosen) return;
+  const std::string path = AbsolutePath(*chosen);
+  if (!OpenTransferFile(path)) {
+    prompts_.message(text::kAbort, text::kCaptionFirmware, PromptIcon::Stop);
+    return;
+  }
+  state_.logoKind = state_.mode == UpgradeMode::DownloadStartLogo ? 0 : 1;
+  state_.filePath = path;
+
+  view_.SetBusy(true);
+  view_.ShowCheckingWindow(text::kVerifyingPicture);
+  state_.picturePath = path;
+  const bool converted = services_.convertLogo(state_.picturePath, state_.logoKind, prompts_);
+  view_.CloseCheckingWindow();
+  view_.SetBusy(false);
+
+  if (!converted) {
+    prompts_.message(text::kPictureNotSupported, text::kCaptionFirmware, PromptIcon::Stop);
+    // An earlier "logo.bin" is still on disk; Start must not send it in this picture's place.
+    state_.imageFileReady = false;
+    ControlEnables enables = state_.enables;
+    enables.start = false;
+    SetEnables(enables);
+    return;
+  }
+  state_.imageFileReady = true;
+  state_.databaseFileReady = false;
+  SetEnables(IdleEnables());
+  view_.SetFileLine(FileNameOf(path));
+  view_.Repaint();
+}
+
+void UpgradeController::StopSequence() {
+  // Updates already handed over still arrive; a worker that waits on one is let go, so the
+  // engine can join it.
+  bridge_.Close();
+  engine_->Stop();
+  bridge_.Open();
+  SetEnables(IdleEnables());
+}
+
+bool UpgradeController::Start() {
+  if (engine_->running()) return false;
+  ReadControls();
+  StopSequence();
+  if (state_.mode != UpgradeMode::UploadData && state_.filePath.empty()) {
+    prompts_.message(text::kSelectFileFirst, text::kCaptionUpgrade, PromptIcon::None);
+    return false;
+  }
+  auto opened = OpenForTransfer(state_.mode, state_.filePath, services_.currentDirectory(), prompts_);
+  if (!opened) return false;
+  if (IsLogoMode(state_.mode)) state_.filePath = logo::kLogoFileName;
+  ApplyProgress(opened->range);
+  ApplyProgress(ProgressOp::Position(0));
+
+  SessionConfig config;
+  config.portPath = PortDevicePath(state_.portText);
+  config.mode = state_.mode;
+  config.usbAdapter = state_.usbAdapter;
+  config.uploadDirectory = state_.startDirectory;
+  ++generation_;
+  view_.SetBusy(true);
+  const bool started = engine_->Start(config, std::move(opened->file));
+  view_.SetBusy(false);
+  if (!started) return false;
+  SetEnables({.portList = false, .modeList = false, .open = false, .start = false, .stop = true});
+  return true;
+}
+
+bool UpgradeController::Stop() {
+  if (engine_->running() && !prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop))
+    return false;
+  StopSequence();
+  return true;
+}
+
+void UpgradeController::Exit() { view_.CloseWindow(); }
+
+void UpgradeController::ConfirmAndClose() {
+  ReadControls();
+  view_.CloseWindow();
+}
+
+void UpgradeController::CloseBox() { Stop(); }
+
+void UpgradeController::OnUploadSaved(const UploadSaveResult& result) {
+  // Only a database that is really on disk becomes the file that Download Data sends.
+  if (!result.written) return;
+  state_.filePath = result.path;
+  state_.databaseFileReady = true;
+  state_.imageFileReady = false;
+  view_.SetFileLine(result.path);
+}
+
+void UpgradeController::OnTransferEnded(unsigned generation, TransferEnd end) {
+  if (shuttingDown_ || generation != generation_.load()) return;
+  StopSequence();
+  if (services_.transferEnded) services_.transferEnded(end);
+}
+
+}  // namespace upgrade

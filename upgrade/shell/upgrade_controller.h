@@ -1,0 +1,123 @@
+// The upgrade dialog without its widgets: the dialog state, the enabling rules, Open with its
+// file checks or logo conversion, Start, Stop, Exit and the close box, with every message.
+// The Qt dialog is a thin view over it; ostrak-cli can drive it with a console view.
+//
+// Threads: every handler runs on the thread that created the controller (the window's).
+// A transfer's worker reaches it only through the UiBridge, which the view pumps by calling
+// ProcessPending() whenever the wake function asks for it.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/prompts.h"
+#include "upgrade/serial/transfer_sink.h"
+#include "upgrade/serial/upgrade_mode.h"
+#include "upgrade/serial/upload_save.h"
+#include "upgrade/shell/transfer_engine.h"
+#include "upgrade/shell/ui_bridge.h"
+#include "upgrade/shell/upgrade_view.h"
+
+namespace upgrade {
+
+inline constexpr UpgradeMode kModeList[] = {UpgradeMode::DownloadSoftware, UpgradeMode::DownloadData,
+                                            UpgradeMode::UploadData, UpgradeMode::DownloadStartLogo,
+                                            UpgradeMode::DownloadRadioLogo};
+
+// What the controller uses from the world; every member has a working default.
+struct ControllerServices {
+  std::function<std::vector<std::string>()> listPorts;
+  // Picture -> "logo.bin" in the current folder; shows its own failure messages.
+  std::function<bool(const std::string& picturePath, int logoKind, Prompts&)> convertLogo;
+  std::function<std::string()> currentDirectory;
+  TransferEngineFactory makeEngine;
+  // Asks the window's thread to call ProcessPending(); called from the worker.
+  std::function<void()> wake;
+  // Told on the window's thread once a transfer that ended by itself has been wound up.
+  std::function<void(TransferEnd)> transferEnded;
+};
+
+struct UpgradeDialogState {
+  UpgradeMode mode = UpgradeMode::DownloadSoftware;
+  std::vector<std::string> ports;
+  int portIndex = 0;
+  std::string portText;  // the chosen or typed port
+  std::string filePath;
+  std::string statusText;
+  std::string baudText = "38400";
+  bool usbAdapter = false;
+  bool imageFileReady = false;     // shared by the firmware and both logo modes
+  bool databaseFileReady = false;  // DownloadData
+  std::string startDirectory;
+  std::string picturePath;
+  int logoKind = 0;
+  ControlEnables enables;
+  uint32_t progressMaximum = 0;
+  uint32_t progressPosition = 0;
+};
+
+// The device to open for what the port box holds: a bare name ("ttyUSB0") is looked up in
+// /dev, a path is taken as it stands; surrounding blanks are dropped.
+std::string PortDevicePath(const std::string& portText);
+
+// The file name shown after a picture was converted: the path without its folder.
+std::string FileNameOf(const std::string& path);
+
+class UpgradeController {
+ public:
+  UpgradeController(UpgradeView& view, Prompts& prompts, ControllerServices services = {});
+  ~UpgradeController();
+  UpgradeController(const UpgradeController&) = delete;
+  UpgradeController& operator=(const UpgradeController&) = delete;
+
+  // The dialog's handlers.
+  void Initialise();
+  void SelectPort(int index);
+  void ChangeMode(UpgradeMode mode);
+  void Open();
+  bool Start();          // true when a transfer now runs
+  bool Stop();           // false when the user answered No
+  void Exit();           // closes at once, without the stop sequence
+  void ConfirmAndClose();  // the Enter key: reads the controls, then closes like Exit
+  void CloseBox();       // Stop with its question, then the window closes whatever the answer
+
+  // Worker outputs; reach the window through the bridge when called from the worker.
+  void SetStatus(const std::string& text);
+  void ApplyProgress(ProgressOp op);
+
+  // Runs the worker's updates handed over so far (on the window's thread).
+  void ProcessPending() { bridge_.ProcessPending(); }
+
+  const UpgradeDialogState& state() const { return state_; }
+  bool running() const { return engine_->running(); }
+  int transferState() const { return engine_->transferState(); }
+
+ private:
+  class WorkerPrompts;
+
+  void ReadControls();
+  void SetEnables(const ControlEnables& enables);
+  ControlEnables IdleEnables() const;
+  bool ModeFileReady() const;
+  void StopSequence();
+  void OpenCheckedFile();
+  void OpenPicture();
+  void OnUploadSaved(const UploadSaveResult& result);
+  void OnTransferEnded(unsigned generation, TransferEnd end);
+
+  UpgradeView& view_;
+  Prompts& prompts_;
+  ControllerServices services_;
+  UiBridge bridge_;
+  std::unique_ptr<WorkerPrompts> workerPrompts_;
+  std::unique_ptr<TransferEngine> engine_;
+  UpgradeDialogState state_;
+  std::atomic<unsigned> generation_{0};
+  bool shuttingDown_ = false;
+};
+
+}  // namespace upgrade
