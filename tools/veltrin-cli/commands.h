@@ -23,6 +23,7 @@ int RunInfo(const Args& args);
 int RunDump(const Args& args);
 int RunResave(const Args& args);
 int RunNew(const Args& args);
+int RunImportHtml(const Args& args);
 
 // Reads an SDX file as the editor's Open does (favourite groups rebuilt). On failure prints
 // "veltrin-cli: FILE: reason" on stderr and returns null.

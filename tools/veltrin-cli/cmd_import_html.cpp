@@ -1,0 +1,47 @@
+// veltrin-cli import-html IN PAGE OUT: the editor's import of a saved listing page, on the
+// database read from IN, written to OUT. Paths are used as the bytes they are given in.
+#include <cstdio>
+
+#include "commands.h"
+#include "editor/satellites/html_import.h"
+
+namespace cli {
+
+namespace {
+
+// Prints every message the import would show, in order, on standard output.
+class PrintedPrompts : public Prompts {
+ public:
+  bool pageUnreadable = false;
+
+  void message(const std::string& text, const std::string& caption, PromptIcon) override {
+    if (text == veltrin::kCannotOpenPageText) pageUnreadable = true;
+    if (caption.empty())
+      std::printf("message: %s\n", text.c_str());
+    else
+      std::printf("message (%s): %s\n", caption.c_str(), text.c_str());
+  }
+  bool askYesNo(const std::string&, const std::string&, PromptIcon) override { return false; }
+  std::optional<std::string> askOpenPath(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+int RunImportHtml(const Args& args) {
+  if (args.size() != 3) return Fail("usage: veltrin-cli import-html IN PAGE OUT");
+  auto db = LoadDatabase(args[0]);
+  if (!db) return 1;
+  PrintedPrompts prompts;
+  auto added = veltrin::ImportListingPage(*db, prompts, args[1]);
+  std::fflush(stdout);
+  if (prompts.pageUnreadable) return Fail(args[1] + ": cannot read the page; " + args[2] + " not written");
+  for (const auto& satellite : added)
+    std::printf("added satellite %d \"%s\" with %d transponder%s\n", satellite.index + 1, satellite.name.c_str(),
+                satellite.transponderCount, satellite.transponderCount == 1 ? "" : "s");
+  if (added.empty()) std::printf("nothing added\n");
+  std::fflush(stdout);
+  return SaveDatabase(args[2], *db) ? 0 : 1;
+}
+
+}  // namespace cli
