@@ -1,0 +1,110 @@
+// veltrin-cli import-html, run as a program on files whose names carry the degree sign as
+// the single byte 0xB0 and as UTF-8.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "database/default_database.h"
+#include "database/sdx_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status;
+  std::string output;
+};
+
+CliRun RunCli(const std::string& args) {
+  std::string command = std::string(PROJECT_BIN_DIR) + "/veltrin-cli " + args + " 2>&1";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return {-1, ""};
+  std::string output;
+  std::array<char, 512> buffer;
+  while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), got);
+  int status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+class ImportHtmlCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("import_html_cli_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    auto db = std::make_unique<chdb::ChannelDatabase>();
+    chdb::ResetToNewDatabase(*db);
+    input_ = (dir_ / "in.sdx").string();
+    ASSERT_EQ(chdb::WriteSdxFile(input_, *db), chdb::WriteOutcome::Written);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Page(const std::string& fileName) {
+    std::string path = (dir_ / fileName).string();
+    fs::copy_file(std::string(PROJECT_TEST_DATA_DIR) + "/html/linked_rows.htm", path);
+    return path;
+  }
+  std::unique_ptr<chdb::ChannelDatabase> Read(const std::string& path) {
+    auto db = std::make_unique<chdb::ChannelDatabase>();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    bool ok = chdb::ReadSdxFile(file, *db);
+    std::fclose(file);
+    return ok ? std::move(db) : nullptr;
+  }
+
+  fs::path dir_;
+  std::string input_;
+};
+
+TEST_F(ImportHtmlCli, BothDegreeSignEncodingsGiveTheSameSatellites) {
+  for (const std::string& degree : {std::string("\xB0"), std::string("\xC2\xB0")}) {
+    std::string page = Page("Example Sat 2B at 19.2" + degree + "W.htm");
+    std::string out = (dir_ / "out.sdx").string();
+    CliRun run = RunCli("import-html " + Quoted(input_) + " " + Quoted(page) + " " + Quoted(out));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output,
+              "added satellite 1 \"C_Example Sat 2B\" with 5 transponders\n"
+              "added satellite 2 \"Ku_Example Sat 2\" with 0 transponders\n");
+    auto db = Read(out);
+    ASSERT_TRUE(db);
+    ASSERT_EQ(db->satelliteCount, 2);
+    EXPECT_EQ(db->transponderCount, 5);
+    EXPECT_EQ(db->satellites[0].Angle(), 192u);
+    EXPECT_EQ(db->satellites[0].Westward(), 1u);
+    EXPECT_EQ(db->satellites[1].Westward(), 1u);
+    fs::remove(page);
+    fs::remove(out);
+  }
+}
+
+TEST_F(ImportHtmlCli, UnreadablePageShowsTheMessagesAndWritesNothing) {
+  std::string out = (dir_ / "out.sdx").string();
+  CliRun run = RunCli("import-html " + Quoted(input_) + " " + Quoted((dir_ / "gone at 1.htm").string()) + " " +
+                   Quoted(out));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("message: Can't open file !\nmessage: Can't open file !\n"), std::string::npos)
+      << run.output;
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(RunCli("import-html " + Quoted(input_)).status, 1);
+}
+
+TEST_F(ImportHtmlCli, NameWithoutMarkerAddsNothingAndStillWrites) {
+  std::string out = (dir_ / "out.sdx").string();
+  CliRun run = RunCli("import-html " + Quoted(input_) + " " + Quoted(Page("plain.htm")) + " " + Quoted(out));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "nothing added\n");
+  auto db = Read(out);
+  ASSERT_TRUE(db);
+  EXPECT_EQ(db->satelliteCount, 0);
+}
+
+}  // namespace
