@@ -40,6 +40,7 @@ void ChannelCommands::ReportFullGroups(const std::vector<int>& fullGroups) {
 }
 
 bool ChannelCommands::RowsMatchTable() const {
+  if (!doc_.db().databaseOpen) return false;
   int count = doc_.db().Count(listing_.kind);
   for (int position : listing_.rows)
     if (position < 0 || position >= count) return false;

@@ -339,6 +339,21 @@ TEST_F(CommandsTest, NameSortOfOneRowStillMarksTheDocument) {
   EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(CommandsTest, NothingActsOnAClosedDatabase) {
+  db().databaseOpen = false;  // rows still listed from before the close
+  ASSERT_EQ(listing.RowCount(), 6);
+  ExpectNoChange([&] { return Commands().AddChannel(); });
+  ExpectNoChange([&] { return Commands().EditChannel({0}); });
+  ExpectNoChange([&] { return Commands().DeleteChannels({0}); });
+  ExpectNoChange([&] { return Commands().SwapChannels({0}); });
+  ExpectNoChange([&] { return Commands().MoveChannel({0}); });
+  ExpectNoChange([&] { return Commands().SortChannelsByName(false); });
+  ExpectNoChange([&] { return Commands().SortChannelsByTransponder(); });
+  ExpectNoChange([&] { return Commands().SortChannelsBySatellite(); });
+  EXPECT_TRUE(prompts.seen.empty());
+  EXPECT_TRUE(requests.empty());
+}
+
 TEST_F(CommandsTest, AListingLeftBehindByAnotherChangeIsNotActedOn) {
   db().tvCount = 3;  // e.g. a transponder and its channels went away
   ExpectNoChange([&] { return Commands().EditChannel({5}); });

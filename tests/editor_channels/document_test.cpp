@@ -173,6 +173,7 @@ TEST_F(DocumentTest, RefusedOpensLeaveNoDatabase) {
   };
   const Case cases[] = {
       {PathOf("nothing-here.sdx"), {"message", "Can't not open the file!", "", PromptIcon::Exclamation}},
+      {dir.string(), {"message", "Can't not open the file!", "", PromptIcon::Exclamation}},
       {garbage, {"message", "This file is not a correct file,please select another!", "", PromptIcon::Stop}},
   };
   doc.Attach(&view);
