@@ -1,0 +1,84 @@
+#include "editor/document/widgets/qt_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace veltrin {
+
+namespace {
+
+QString Caption(const std::string& caption) {
+  return caption.empty() ? QString::fromLatin1(kProgramName) : QString::fromStdString(caption);
+}
+
+QMessageBox::Icon BoxIcon(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::None:
+      return QMessageBox::NoIcon;
+    case PromptIcon::Information:
+      return QMessageBox::Information;
+    case PromptIcon::Exclamation:
+      return QMessageBox::Warning;
+    case PromptIcon::Stop:
+      return QMessageBox::Critical;
+    case PromptIcon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+std::optional<std::string> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+}  // namespace
+
+QString ConvertFileFilter(const std::string& filter) {
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  QStringList out;
+  // Pairs of description and pattern; only the description is shown by Qt, and it carries
+  // the patterns in its brackets.
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    QString description = parts[i];
+    description.replace(QLatin1String("*.*"), QLatin1String("*"));
+    out << description;
+  }
+  return out.join(QLatin1String(";;"));
+}
+
+void QtPrompts::message(const std::string& text, const std::string& caption, PromptIcon icon) {
+  QMessageBox box(BoxIcon(icon), Caption(caption), QString::fromStdString(text), QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+bool QtPrompts::askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) {
+  QMessageBox box(BoxIcon(icon), Caption(caption), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtPrompts::askOpenPath(const std::string& title, const std::string& filter) {
+  // Any name may be typed, as New names a file that does not exist yet; Open reports a file
+  // it cannot read itself.
+  QFileDialog dialog(parent_, QString::fromStdString(title), QString(), ConvertFileFilter(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> QtPrompts::askSavePath(const std::string& title, const std::string& filter) {
+  return Chosen(QFileDialog::getSaveFileName(parent_, QString::fromStdString(title), QString(),
+                                             ConvertFileFilter(filter)));
+}
+
+std::optional<std::string> PresetOpenPrompts::askOpenPath(const std::string& title, const std::string& filter) {
+  if (!preset_) return inner_.askOpenPath(title, filter);
+  std::optional<std::string> path = std::move(preset_);
+  preset_.reset();
+  return path;
+}
+
+}  // namespace veltrin

@@ -1,0 +1,30 @@
+// veltrin: the channel editor for the receiver's SDX channel databases.
+#include <QApplication>
+#include <QTimer>
+
+#include "editor/document/chanvel_doc.h"
+#include "editor/document/widgets/qt_prompts.h"
+#include "editor/shell/main_frame.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // Per-user settings (recent files, print preview pages) live under this organisation.
+  QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+  QCoreApplication::setApplicationName(QString::fromLatin1(veltrin::kProgramName));
+
+  veltrin::QtPrompts boxes;
+  veltrin::PresetOpenPrompts prompts(boxes);
+  veltrin::CChanvelDoc doc(prompts);
+  veltrin::CMainFrame frame(doc);
+  boxes.setParent(&frame);
+  frame.show();
+
+  // A file named on the command line goes through the document's Open, once the window is up
+  // so that its messages have a window to sit on.
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() > 1) {
+    const QString path = args.at(1);
+    QTimer::singleShot(0, &frame, [&frame, path] { frame.OpenFile(path); });
+  }
+  return app.exec();
+}

@@ -1,0 +1,424 @@
+#include "editor/shell/main_frame.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "editor/channels/widgets/chanvel_view.h"
+#include "editor/document/widgets/qt_prompts.h"
+#include "editor/satellites/widgets/left_view.h"
+#include "editor/shell/about_dialog.h"
+#include "editor/shell/toolbar_icons.h"
+
+namespace veltrin {
+
+namespace {
+
+const QString kReady = QStringLiteral("Ready");
+
+// Whether a keyboard LED is lit, from the kernel's LED class; false when none is found.
+bool LedLit(const char* suffix) {
+  const QDir leds(QStringLiteral("/sys/class/leds"));
+  for (const QString& name : leds.entryList({QStringLiteral("*::") + QLatin1String(suffix)}, QDir::Dirs | QDir::System)) {
+    QFile brightness(leds.filePath(name + QStringLiteral("/brightness")));
+    if (brightness.open(QIODevice::ReadOnly) && brightness.readAll().trimmed().toInt() > 0) return true;
+  }
+  return false;
+}
+
+QLabel* Indicator(const char* text, const char* name, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setAlignment(Qt::AlignCenter);
+  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
+  return label;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+  setObjectName(QStringLiteral("mainFrame"));
+  setWindowTitle(QString::fromLatin1(kInitialTitle));
+  setWindowIcon(ProgramIcon());
+  recent_.Load();
+
+  splitter_ = new QSplitter(Qt::Horizontal, this);
+  splitter_->setObjectName(QStringLiteral("splitter"));
+  listView_ = new CChanvelView(doc_, splitter_);
+  leftView_ = new CLeftView(doc_, *listView_, splitter_);
+  splitter_->insertWidget(0, leftView_);
+  splitter_->setStretchFactor(0, 0);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setCollapsible(0, false);
+  splitter_->setCollapsible(1, false);
+  splitter_->setSizes({kTreePaneWidth, 100});
+  setCentralWidget(splitter_);
+
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  CreateStatusBar();
+  listView_->SetPopupMenu(editMenu_);
+  listView_->SetPrinter(&printer_);
+  resize(900, 600);
+
+  doc_.Attach(leftView_);
+  doc_.Attach(listView_);
+  doc_.Attach(this);
+
+  // The pane that takes the keyboard focus becomes the active pane; dialogs and menus taking
+  // the focus for a while change nothing.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!now) return;
+    if (now == listView_ || listView_->isAncestorOf(now))
+      ActivatePane(true);
+    else if (now == leftView_ || leftView_->isAncestorOf(now))
+      ActivatePane(false);
+  });
+  qApp->installEventFilter(this);
+  leftView_->setFocus();
+  ActivatePane(false);
+}
+
+CMainFrame::~CMainFrame() {
+  qApp->removeEventFilter(this);
+  doc_.Detach(this);
+  doc_.Detach(listView_);
+  doc_.Detach(leftView_);
+}
+
+QAction* CMainFrame::Action(const std::string& name) const {
+  auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* CMainFrame::MakeAction(const std::string& name, const char* text, const char* prompt,
+                                const QKeySequence& shortcut) {
+  auto* action = new QAction(QString::fromLatin1(text), this);
+  action->setObjectName(QString::fromStdString(name));
+  if (prompt) {
+    // The prompt's first line shows in the status bar; the part after the line break is the
+    // tooltip and the toolbar caption.
+    const QString full = QString::fromLatin1(prompt);
+    const qsizetype cut = full.indexOf(QLatin1Char('\n'));
+    action->setStatusTip(cut < 0 ? full : full.left(cut));
+    action->setToolTip(cut < 0 ? QString() : full.mid(cut + 1));
+    action->setIconText(cut < 0 ? QString() : full.mid(cut + 1));
+  }
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  actions_[name] = action;
+  return action;
+}
+
+void CMainFrame::CreateActions() {
+  connect(MakeAction("new", "&New\tCtrl+N", "Create a new document\nNew", QKeySequence(Qt::CTRL | Qt::Key_N)),
+          &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnNewDatabase); });
+  connect(MakeAction("open", "&Open...\tCtrl+O", "Open an existing document\nOpen",
+                     QKeySequence(Qt::CTRL | Qt::Key_O)),
+          &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnOpenDatabase); });
+  connect(MakeAction("close", "&Close", nullptr), &QAction::triggered, this,
+          [this] { RunDocumentCommand(&CChanvelDoc::OnCloseDatabase); });
+  connect(MakeAction("save", "&Save\tCtrl+S", "Save the active document\nSave", QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabase); });
+  connect(MakeAction("saveAs", "Save &As...", "Save the active document with a new name\nSave As"),
+          &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabaseAs); });
+  connect(MakeAction("print", "&Print...\tCtrl+P", "Print the active document\nPrint",
+                     QKeySequence(Qt::CTRL | Qt::Key_P)),
+          &QAction::triggered, this, [this] {
+            if (listActive_) listView_->OnPrint(true);
+          });
+  connect(MakeAction("printPreview", "Print Pre&view", "Display full pages\nPrint Preview"), &QAction::triggered,
+          this, [this] {
+            if (listActive_) listView_->OnPrintPreview();
+          });
+  connect(MakeAction("printSetup", "P&rint Setup...", "Change the printer and printing options\nPrint Setup"),
+          &QAction::triggered, this, [this] {
+            QPageSetupDialog setup(&printer_, this);
+            setup.exec();
+          });
+  connect(MakeAction("exit", "E&xit", "Quit the application; prompts to save documents\nExit"), &QAction::triggered,
+          this, &QWidget::close);
+
+  struct ListCommand {
+    const char* name;
+    const char* text;
+    const char* prompt;
+    void (CChanvelView::*slot)();
+  };
+  const ListCommand listCommands[] = {
+      {"addChannel", "Add Channel", "Add a new Channel\nAdd CH", &CChanvelView::OnAddChannel},
+      {"editChannel", "Edit Channel", "Edit a channel\nEdit CH", &CChanvelView::OnEditChannel},
+      {"deleteChannel", "Delete Channel", "Detelte a channel\nDel CH", &CChanvelView::OnDeleteChannel},
+      {"swapChannel", "Swap Channel", "Swap channel\nSwap", &CChanvelView::OnSwapChannel},
+      {"moveChannel", "Move Channel", "Move channel\nMove", &CChanvelView::OnMoveChannel},
+      {"sortAZ", "A--->Z", "Sort Channels from A to Z\nAZ", &CChanvelView::OnSortAscending},
+      {"sortZA", "Z--->A", "Sort Channels from Z to AZ\nZA", &CChanvelView::OnSortDescending},
+      {"sortTransponder", "Transponder", "Sort Channels by Transponer\nTransponder Sort",
+       &CChanvelView::OnSortTransponder},
+      {"sortSatellite", "Satellite", "Sort Channels by Satellite\nSatellite Sort", &CChanvelView::OnSortSatellite},
+      {"showInfo", "Show Channel info...", "Select the information of channel to show", &CChanvelView::OnShowChannelInfo},
+  };
+  for (const ListCommand& command : listCommands) {
+    auto slot = command.slot;
+    connect(MakeAction(command.name, command.text, command.prompt), &QAction::triggered, this, [this, slot] {
+      if (!listActive_) return;  // the channel commands belong to the list pane
+      (listView_->*slot)();
+      UpdateCommandStates();
+    });
+  }
+
+  kindGroup_ = new QActionGroup(this);
+  kindGroup_->setExclusive(true);
+  QAction* tv = MakeAction("tv", "&TV Channel", "Show the TV channels\nTV");
+  QAction* radio = MakeAction("radio", "&Radio Channel", "Show the Radio channels\nRadio");
+  for (QAction* kind : {tv, radio}) {
+    kind->setCheckable(true);
+    kindGroup_->addAction(kind);
+  }
+  tv->setChecked(true);
+  connect(tv, &QAction::triggered, this, [this] { ShowServiceKind(false); });
+  connect(radio, &QAction::triggered, this, [this] { ShowServiceKind(true); });
+
+  connect(MakeAction("about", "&About Chanvel...",
+                     "Display program information, version number and copyright\nAbout"),
+          &QAction::triggered, this, &CMainFrame::ShowAbout);
+
+  // F6 and Shift+F6 move between the two panes.
+  QAction* next = MakeAction("nextPane", "Next Pane", nullptr, QKeySequence(Qt::Key_F6));
+  QAction* previous = MakeAction("previousPane", "Previous Pane", nullptr, QKeySequence(Qt::SHIFT | Qt::Key_F6));
+  for (QAction* pane : {next, previous}) {
+    pane->setShortcutContext(Qt::WindowShortcut);
+    addAction(pane);
+    connect(pane, &QAction::triggered, this, [this] {
+      if (listActive_)
+        leftView_->setFocus(Qt::ShortcutFocusReason);
+      else
+        listView_->setFocus(Qt::ShortcutFocusReason);
+      ActivatePane(!listActive_);
+    });
+  }
+}
+
+void CMainFrame::CreateMenus() {
+  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+  fileMenu_->setObjectName(QStringLiteral("fileMenu"));
+  fileMenu_->addAction(Action("new"));
+  fileMenu_->addAction(Action("open"));
+  fileMenu_->addAction(Action("close"));
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(Action("save"));
+  fileMenu_->addAction(Action("saveAs"));
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(Action("print"));
+  fileMenu_->addAction(Action("printPreview"));
+  fileMenu_->addAction(Action("printSetup"));
+  fileMenu_->addSeparator();
+  recentAnchor_ = fileMenu_->addAction(QStringLiteral("Recent File"));
+  recentAnchor_->setObjectName(QStringLiteral("recentFile"));
+  fileMenu_->addSeparator();
+  fileMenu_->addAction(Action("exit"));
+  connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+  FillRecentFileMenu();
+
+  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+  editMenu_->setObjectName(QStringLiteral("editMenu"));
+  for (const char* name : {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel"})
+    editMenu_->addAction(Action(name));
+  editMenu_->addSeparator();
+  QMenu* sort = editMenu_->addMenu(QStringLiteral("Sort Channel"));
+  sort->setObjectName(QStringLiteral("sortMenu"));
+  sort->addAction(Action("sortAZ"));
+  sort->addAction(Action("sortZA"));
+  sort->addSeparator();
+  sort->addAction(Action("sortTransponder"));
+  sort->addAction(Action("sortSatellite"));
+  editMenu_->addSeparator();
+  editMenu_->addAction(Action("showInfo"));
+  connect(editMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("viewMenu"));
+  view->addAction(Action("tv"));
+  view->addAction(Action("radio"));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("helpMenu"));
+  help->addAction(Action("about"));
+}
+
+void CMainFrame::CreateToolBar() {
+  toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+  toolBar_->setObjectName(QStringLiteral("toolBar"));
+  toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
+  toolBar_->setMovable(true);
+  toolBar_->setFloatable(true);
+  toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+
+  struct Button {
+    const char* action;
+    ToolbarImage image;
+    bool separatorBefore;
+  };
+  const Button buttons[] = {
+      {"new", ToolbarImage::New, false},          {"open", ToolbarImage::Open, false},
+      {"save", ToolbarImage::Save, false},        {"addChannel", ToolbarImage::Add, true},
+      {"editChannel", ToolbarImage::Edit, true},  {"moveChannel", ToolbarImage::Move, true},
+      {"deleteChannel", ToolbarImage::Delete, true}, {"about", ToolbarImage::About, true},
+      {"sortAZ", ToolbarImage::SortAZ, true},     {"sortZA", ToolbarImage::SortZA, false},
+      {"tv", ToolbarImage::Tv, true},             {"radio", ToolbarImage::Radio, false},
+  };
+  for (const Button& button : buttons) {
+    if (button.separatorBefore) toolBar_->addSeparator();
+    QAction* action = Action(button.action);
+    action->setIcon(ToolbarIcon(button.image));
+    toolBar_->addAction(action);
+  }
+
+  // All buttons take one size, wide enough for every caption.
+  int width = 0;
+  for (QAction* action : toolBar_->actions())
+    if (QWidget* widget = toolBar_->widgetForAction(action); widget && !action->isSeparator())
+      width = std::max(width, widget->sizeHint().width());
+  for (QAction* action : toolBar_->actions())
+    if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action))) button->setFixedWidth(width);
+}
+
+void CMainFrame::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("statusBar"));
+  capLabel_ = Indicator("CAP", "capIndicator", bar);
+  numLabel_ = Indicator("NUM", "numIndicator", bar);
+  scrlLabel_ = Indicator("SCRL", "scrlIndicator", bar);
+  bar->addPermanentWidget(capLabel_);
+  bar->addPermanentWidget(numLabel_);
+  bar->addPermanentWidget(scrlLabel_);
+  // The message pane reads "Ready" whenever no command prompt is shown.
+  connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
+    if (text.isEmpty()) bar->showMessage(kReady);
+  });
+  bar->showMessage(kReady);
+  UpdateLockIndicators();
+}
+
+void CMainFrame::UpdateLockIndicators() {
+  capLabel_->setEnabled(LedLit("capslock"));
+  numLabel_->setEnabled(LedLit("numlock"));
+  scrlLabel_->setEnabled(LedLit("scrolllock"));
+}
+
+void CMainFrame::FillRecentFileMenu() {
+  for (QAction* entry : recentEntries_) {
+    fileMenu_->removeAction(entry);
+    entry->deleteLater();
+  }
+  recentEntries_.clear();
+  const QStringList& paths = recent_.Paths();
+  recentAnchor_->setVisible(paths.isEmpty());
+  recentAnchor_->setEnabled(false);
+  for (int n = 0; n < paths.size(); ++n) {
+    auto* entry = new QAction(QStringLiteral("&%1 %2").arg(n + 1).arg(QDir::toNativeSeparators(paths[n])), this);
+    entry->setObjectName(QStringLiteral("recentFile%1").arg(n + 1));
+    entry->setStatusTip(QStringLiteral("Open this document"));
+    const QString path = paths[n];
+    connect(entry, &QAction::triggered, this, [this, path] { OpenFile(path); });
+    fileMenu_->insertAction(recentAnchor_, entry);
+    recentEntries_ << entry;
+  }
+}
+
+void CMainFrame::ActivatePane(bool list) {
+  listActive_ = list;
+  UpdateCommandStates();
+}
+
+void CMainFrame::UpdateCommandStates() {
+  Action("new")->setEnabled(doc_.IsCommandEnabled(DocCommand::New));
+  Action("open")->setEnabled(doc_.IsCommandEnabled(DocCommand::Open));
+  Action("save")->setEnabled(doc_.IsCommandEnabled(DocCommand::Save));
+  Action("saveAs")->setEnabled(doc_.IsCommandEnabled(DocCommand::SaveAs));
+  Action("close")->setEnabled(doc_.IsCommandEnabled(DocCommand::Close));
+  // The tree prints itself in a later step; until then only the list prints.
+  Action("print")->setEnabled(listActive_);
+  Action("printPreview")->setEnabled(listActive_);
+  for (const char* name : {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel", "sortAZ",
+                           "sortZA", "sortTransponder", "sortSatellite", "showInfo"})
+    Action(name)->setEnabled(listActive_);
+}
+
+void CMainFrame::RunDocumentCommand(bool (CChanvelDoc::*command)()) {
+  const bool done = (doc_.*command)();
+  if (done && doc_.db().databaseOpen) recent_.Add(QString::fromStdString(doc_.db().path));
+  FillRecentFileMenu();
+  UpdateCommandStates();
+}
+
+bool CMainFrame::OpenFile(const QString& path) {
+  if (doc_.db().databaseOpen && !doc_.OnCloseDatabase()) {
+    UpdateCommandStates();
+    return false;
+  }
+  // The document's prompts answer its file question with this path (see PresetOpenPrompts).
+  auto* presets = dynamic_cast<PresetOpenPrompts*>(&doc_.prompts());
+  if (!presets) return false;
+  presets->PresetOpenPath(path.toStdString());
+  const bool opened = doc_.OnOpenDatabase();
+  presets->ClearPreset();
+  if (opened)
+    recent_.Add(path);
+  else if (recent_.Paths().contains(path))
+    recent_.Remove(path);
+  FillRecentFileMenu();
+  UpdateCommandStates();
+  return opened;
+}
+
+void CMainFrame::ShowServiceKind(bool radio) {
+  Action(radio ? "radio" : "tv")->setChecked(true);
+  listView_->RefreshListing(radio ? chdb::ServiceKind::Radio : chdb::ServiceKind::Tv);
+}
+
+void CMainFrame::ShowAbout() {
+  AboutDialog about(this);
+  about.exec();
+}
+
+void CMainFrame::DatabaseOpened() { UpdateCommandStates(); }
+
+void CMainFrame::DatabaseClosed() { UpdateCommandStates(); }
+
+void CMainFrame::TitleChanged(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (doc_.IsModified() && doc_.db().databaseOpen &&
+      doc_.prompts().askYesNo("Do you want to save changed data ?", "", PromptIcon::Question)) {
+    if (!doc_.SaveToPath()) {
+      // The write failed and was reported: stay open with the changes rather than lose them.
+      event->ignore();
+      return;
+    }
+  }
+  doc_.SetModified(false);
+  event->accept();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) UpdateLockIndicators();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace veltrin

@@ -1,0 +1,98 @@
+// CMainFrame: the editor's main window. Menus, toolbar and status bar; the tree on the left
+// and the channel list on the right; routes each command to the active pane, the document
+// or itself; switches the list between TV and radio; asks about unsaved changes on closing.
+#pragma once
+
+#include <QMainWindow>
+#include <QPrinter>
+#include <map>
+#include <string>
+
+#include "editor/document/chanvel_doc.h"
+#include "editor/shell/recent_files.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QToolBar;
+
+namespace veltrin {
+
+class CChanvelView;
+class CLeftView;
+
+inline constexpr const char* kInitialTitle = "kelvane Channel Editor ";
+inline constexpr int kTreePaneWidth = 180;
+
+class CMainFrame : public QMainWindow, public DocumentObserver {
+  Q_OBJECT
+ public:
+  explicit CMainFrame(CChanvelDoc& doc, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  CLeftView* LeftView() const { return leftView_; }
+  CChanvelView* ListView() const { return listView_; }
+  QToolBar* ToolBar() const { return toolBar_; }
+  QSplitter* Splitter() const { return splitter_; }
+  QMenu* EditMenu() const { return editMenu_; }
+  // Actions by name: "new", "open", "close", "save", "saveAs", "print", "printPreview",
+  // "printSetup", "exit", "addChannel", "editChannel", "deleteChannel", "swapChannel",
+  // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo",
+  // "tv", "radio", "about", "nextPane", "previousPane".
+  QAction* Action(const std::string& name) const;
+
+  // True while the channel list is the active pane; the tree is active at start-up.
+  bool ListIsActive() const { return listActive_; }
+  void ActivatePane(bool list);
+
+  // Opens a file through the document's Open, with all its checks and messages; a database
+  // that is open is closed first (with its save question).
+  bool OpenFile(const QString& path);
+  const RecentFiles& Recent() const { return recent_; }
+
+  // Greys and enables the commands for the active pane and the document's state.
+  void UpdateCommandStates();
+
+  void DatabaseOpened() override;
+  void DatabaseClosed() override;
+  void TitleChanged(const std::string& title) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* MakeAction(const std::string& name, const char* text, const char* prompt,
+                      const QKeySequence& shortcut = {});
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void FillRecentFileMenu();
+  void RunDocumentCommand(bool (CChanvelDoc::*command)());
+  void ShowServiceKind(bool radio);
+  void UpdateLockIndicators();
+  void ShowAbout();
+
+  CChanvelDoc& doc_;
+  QPrinter printer_;
+  RecentFiles recent_;
+  std::map<std::string, QAction*> actions_;
+  QActionGroup* kindGroup_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QAction* recentAnchor_ = nullptr;  // the "Recent File" item, greyed while the list is empty
+  QList<QAction*> recentEntries_;
+  QToolBar* toolBar_ = nullptr;
+  QSplitter* splitter_ = nullptr;
+  CLeftView* leftView_ = nullptr;
+  CChanvelView* listView_ = nullptr;
+  QLabel* capLabel_ = nullptr;
+  QLabel* numLabel_ = nullptr;
+  QLabel* scrlLabel_ = nullptr;
+  bool listActive_ = false;
+};
+
+}  // namespace veltrin
