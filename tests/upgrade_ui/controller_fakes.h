@@ -96,6 +96,8 @@ class FakeEngine : public upgrade::TransferEngine {
   FakeEngine(std::shared_ptr<Shared> shared, upgrade::SessionCallbacks callbacks) : s_(std::move(shared)) {
     s_->callbacks = std::move(callbacks);
   }
+  // Like a session, the engine ends a running transfer when it goes.
+  ~FakeEngine() override { s_->running = false; }
   bool Start(const upgrade::SessionConfig& config, std::unique_ptr<upgrade::TransferFile> file) override {
     s_->starts.push_back(config);
     s_->startFileLengths.push_back(file ? file->Length() : 0);

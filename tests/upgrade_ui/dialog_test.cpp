@@ -1,0 +1,285 @@
+// The upgrade dialog on the offscreen platform: its controls, keys, menus and boxes.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "tests/upgrade_ui/controller_fakes.h"
+#include "tests/upgrade_ui/dialog_support.h"
+#include "tests/upgrade_ui/test_files.h"
+#include "upgrade/shell/widgets/about_box.h"
+#include "upgrade/shell/widgets/checking_window.h"
+#include "upgrade/shell/widgets/qt_prompts.h"
+#include "upgrade/shell/widgets/upgrade_dialog.h"
+
+namespace upgrade_test {
+namespace {
+
+using upgrade::UpgradeDialog;
+using upgrade::UpgradeMode;
+
+// A dialog over fake prompts and a fake engine, with two listed ports.
+struct DialogRig {
+  std::vector<std::string> log;
+  LoggingPrompts prompts{log};
+  std::shared_ptr<FakeEngine::Shared> engine = std::make_shared<FakeEngine::Shared>();
+  TempDir dir;
+  std::function<bool(const std::string&, int, Prompts&)> convert = [](const std::string&, int, Prompts&) {
+    return false;
+  };
+  std::unique_ptr<UpgradeDialog> dialog;
+
+  DialogRig() {
+    App();
+    upgrade::ControllerServices services;
+    services.listPorts = [] { return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB1"}; };
+    services.currentDirectory = [this] { return dir.path(); };
+    services.convertLogo = [this](const std::string& p, int k, Prompts& pr) { return convert(p, k, pr); };
+    services.makeEngine = [this](Prompts&, upgrade::SessionCallbacks callbacks) {
+      return std::make_unique<FakeEngine>(engine, std::move(callbacks));
+    };
+    dialog = std::make_unique<UpgradeDialog>(prompts, std::move(services));
+    dialog->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  }
+  template <typename T>
+  T* child(const char* name) {
+    T* widget = dialog->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  void Click(const char* button) { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+  void ChooseMode(int index) {
+    auto* modes = child<QComboBox>("modeList");
+    modes->setCurrentIndex(index);
+    emit modes->activated(index);
+  }
+};
+
+TEST(UpgradeDialogTest, ShowsEveryControlWithItsTextInTheDialogsOrder) {
+  DialogRig r;
+  EXPECT_EQ(r.dialog->windowTitle(), "Upgrade DRAV V1.021");
+  EXPECT_EQ(r.child<QLabel>("portLabel")->text(), "COM");
+  EXPECT_EQ(r.child<QLabel>("modeLabel")->text(), "Upgrade");
+  EXPECT_EQ(r.child<QLabel>("baudLabel")->text(), "BoundRate");
+  EXPECT_EQ(r.child<QCheckBox>("usbAdapter")->text(), "USB Adapter");
+  EXPECT_FALSE(r.child<QCheckBox>("usbAdapter")->isChecked());
+  EXPECT_EQ(r.child<QGroupBox>("linkStatusGroup")->title(), "Link Status");
+  EXPECT_EQ(r.child<QGroupBox>("fileStatusGroup")->title(), "File Status");
+  auto* baud = r.child<QLineEdit>("baudRate");
+  EXPECT_EQ(baud->text(), "38400");
+  EXPECT_TRUE(baud->isReadOnly());
+  EXPECT_TRUE(r.child<QLineEdit>("statusLine")->isReadOnly());
+  EXPECT_TRUE(r.child<QLineEdit>("fileLine")->isReadOnly());
+  EXPECT_EQ(r.child<QLineEdit>("statusLine")->text(), "Unconnect!");
+  EXPECT_EQ(r.child<QLineEdit>("fileLine")->text(), "");
+  EXPECT_FALSE(r.child<QProgressBar>("progressBar")->isTextVisible());
+  EXPECT_EQ(r.child<QProgressBar>("progressBar")->value(), 0);
+
+  auto* modes = r.child<QComboBox>("modeList");
+  QStringList modeTexts;
+  for (int i = 0; i < modes->count(); ++i) modeTexts << modes->itemText(i);
+  EXPECT_EQ(modeTexts, QStringList({"Download Software", "Download Data", "Upload Data", "Download Start Logo",
+                                    "Download Radio Logo"}));
+  EXPECT_EQ(modes->currentIndex(), 0);
+  auto* ports = r.child<QComboBox>("portList");
+  EXPECT_EQ(ports->count(), 2);
+  EXPECT_EQ(ports->currentText(), "/dev/ttyS0");
+  EXPECT_TRUE(ports->isEditable());
+
+  const char* buttons[][2] = {{"openButton", "&Open"}, {"startButton", "&Start"}, {"stopButton", "Sto&p"}, {"exitButton", "&Exit"}};
+  int previousRight = -1;
+  for (auto& [name, label] : buttons) {
+    auto* button = r.child<QPushButton>(name);
+    EXPECT_EQ(button->text(), label);
+    EXPECT_TRUE(button->isEnabled()) << name;  // everything starts enabled
+    EXPECT_GT(button->x(), previousRight) << name;
+    EXPECT_EQ(button->y(), r.child<QPushButton>("openButton")->y());
+    previousRight = button->geometry().right();
+  }
+  // Rows from top to bottom: lists, status, file, progress, buttons; everything inside.
+  const int rows[] = {ports->y(), modes->y(), r.child<QLineEdit>("statusLine")->y(), r.child<QLineEdit>("fileLine")->y(),
+                      r.child<QProgressBar>("progressBar")->y(), r.child<QPushButton>("openButton")->y()};
+  for (std::size_t i = 1; i < std::size(rows); ++i) EXPECT_LT(rows[i - 1], rows[i]) << i;
+  EXPECT_LT(ports->geometry().right(), baud->x());
+  EXPECT_LT(modes->geometry().right(), r.child<QCheckBox>("usbAdapter")->x());
+  EXPECT_TRUE(r.child<QGroupBox>("linkStatusGroup")->geometry().contains(r.child<QLineEdit>("statusLine")->geometry()));
+  EXPECT_TRUE(r.child<QGroupBox>("fileStatusGroup")->geometry().contains(r.child<QLineEdit>("fileLine")->geometry()));
+  for (QWidget* w : r.dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) {
+      EXPECT_TRUE(r.dialog->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+}
+
+TEST(UpgradeDialogTest, StartRightAfterLaunchAsksForAFile) {
+  DialogRig r;
+  r.Click("startButton");
+  EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "Please Select a file first!", "Upgrade", PromptIcon::None}));
+  EXPECT_FALSE(r.child<QPushButton>("startButton")->isEnabled());
+  EXPECT_FALSE(r.child<QPushButton>("stopButton")->isEnabled());
+  EXPECT_TRUE(r.child<QPushButton>("openButton")->isEnabled());
+}
+
+TEST(UpgradeDialogTest, UploadDataDisablesOpenAndStartsWithoutAFile) {
+  DialogRig r;
+  r.ChooseMode(2);
+  EXPECT_FALSE(r.child<QPushButton>("openButton")->isEnabled());
+  EXPECT_TRUE(r.child<QPushButton>("startButton")->isEnabled());
+  QTest::mouseClick(r.child<QCheckBox>("usbAdapter"), Qt::LeftButton);
+  r.Click("startButton");
+  ASSERT_EQ(r.engine->starts.size(), 1u);
+  EXPECT_EQ(r.engine->starts[0].mode, UpgradeMode::UploadData);
+  EXPECT_TRUE(r.engine->starts[0].usbAdapter);
+  for (const char* name : {"openButton", "startButton"}) EXPECT_FALSE(r.child<QPushButton>(name)->isEnabled());
+  EXPECT_FALSE(r.child<QComboBox>("modeList")->isEnabled());
+  EXPECT_FALSE(r.child<QComboBox>("portList")->isEnabled());
+  EXPECT_TRUE(r.child<QPushButton>("stopButton")->isEnabled());
+  EXPECT_EQ(r.child<QProgressBar>("progressBar")->maximum(), 500);
+}
+
+TEST(UpgradeDialogTest, TypedDevicePathIsOpenedAndEnterThereDoesNotClose) {
+  DialogRig r;
+  r.ChooseMode(2);
+  auto* ports = r.child<QComboBox>("portList");
+  ports->lineEdit()->selectAll();
+  QTest::keyClicks(ports->lineEdit(), "/tmp/rxemu-pty");
+  QTest::keyClick(ports->lineEdit(), Qt::Key_Return);
+  EXPECT_TRUE(r.dialog->isVisible());
+  r.Click("startButton");
+  ASSERT_EQ(r.engine->starts.size(), 1u);
+  EXPECT_EQ(r.engine->starts[0].portPath, "/tmp/rxemu-pty");
+}
+
+TEST(UpgradeDialogTest, PictureIsConvertedBehindTheCheckingWindow) {
+  DialogRig r;
+  r.ChooseMode(4);
+  const std::string picture = r.dir.file("sunset.bmp");
+  WriteFile(picture, BmpFile(4, 4));
+  bool windowShown = false;
+  QString windowText;
+  r.convert = [&](const std::string& path, int kind, Prompts&) {
+    windowShown = r.dialog->checkingWindow()->isVisible();
+    windowText = r.dialog->checkingWindow()->text();
+    EXPECT_EQ(path, picture);
+    EXPECT_EQ(kind, 1);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    return true;
+  };
+  r.prompts.pathAnswers.push_back(picture);
+  r.Click("openButton");
+  EXPECT_TRUE(windowShown);
+  EXPECT_EQ(windowText, "Verifing file,please waiting...");
+  EXPECT_TRUE(r.dialog->checkingWindow()->windowTitle().isEmpty());
+  EXPECT_FALSE(r.dialog->checkingWindow()->isVisible());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(r.child<QLineEdit>("fileLine")->text(), "sunset.bmp");
+  EXPECT_TRUE(r.child<QPushButton>("startButton")->isEnabled());
+}
+
+TEST(UpgradeDialogTest, CloseBoxAnsweredNoStillEndsTheProgram) {
+  DialogRig r;
+  r.ChooseMode(2);
+  r.Click("startButton");
+  ASSERT_TRUE(r.engine->running);
+  r.prompts.yesNoAnswers.push_back(false);
+  r.dialog->close();
+  EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
+  EXPECT_FALSE(r.dialog->isVisible());
+  r.dialog.reset();  // the program ends: the transfer goes with it
+  EXPECT_FALSE(r.engine->running);
+}
+
+TEST(UpgradeDialogTest, ExitEscapeAndEnterCloseWithoutAQuestion) {
+  for (int way = 0; way < 3; ++way) {
+    DialogRig r;
+    r.ChooseMode(2);
+    r.Click("startButton");
+    ASSERT_TRUE(r.engine->running);
+    if (way == 0) r.Click("exitButton");
+    if (way == 1) QTest::keyClick(r.dialog.get(), Qt::Key_Escape);
+    if (way == 2) {
+      r.child<QComboBox>("modeList")->setFocus();
+      r.child<QPushButton>("stopButton")->setDefault(false);
+      QTest::keyClick(r.child<QComboBox>("modeList"), Qt::Key_Return);
+    }
+    EXPECT_FALSE(r.dialog->isVisible()) << way;
+    for (const auto& prompt : r.prompts.seen) EXPECT_NE(prompt.kind, "yesno") << way;
+  }
+}
+
+TEST(UpgradeDialogTest, AboutBoxFromF1AndTheContextMenu) {
+  DialogRig r;
+  QString title, version;
+  OnNextModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    if (auto* label = modal->findChild<QLabel*>("aboutVersion")) version = label->text();
+    EXPECT_NE(modal->findChild<QLabel*>("aboutIcon"), nullptr);
+    QTest::mouseClick(modal->findChild<QPushButton*>("aboutOk"), Qt::LeftButton);
+  });
+  QTest::keyClick(r.dialog.get(), Qt::Key_F1);
+  EXPECT_EQ(title, "About Upgrade");
+  EXPECT_EQ(version, "Upgrade Version 5.00");
+  EXPECT_EQ(r.dialog->contextMenuPolicy(), Qt::ActionsContextMenu);
+  auto* about = r.dialog->findChild<QAction*>("aboutAction");
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(r.dialog->actions().contains(about));
+  EXPECT_EQ(about->text(), "&About Upgrade...");
+}
+
+TEST(UpgradeDialogTest, QtPromptsShowCaptionIconAndButtons) {
+  App();
+  upgrade::QtPrompts prompts;
+  struct Seen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+  } seen;
+  auto capture = [&](QMessageBox::StandardButton answer) {
+    OnNextModal([&, answer](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      seen = {box->windowTitle(), box->text(), box->icon()};
+      box->button(answer)->click();
+    });
+  };
+  capture(QMessageBox::Ok);
+  prompts.message("abort!", "Firmware...", PromptIcon::Stop);
+  EXPECT_EQ(seen.title, "Firmware...");
+  EXPECT_EQ(seen.text, "abort!");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+
+  capture(QMessageBox::Ok);
+  prompts.message("cannot find comm", "", PromptIcon::None);
+  EXPECT_EQ(seen.title, "Upgrade");
+  EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+
+  capture(QMessageBox::No);
+  EXPECT_FALSE(prompts.askYesNo("Do you really want to stop?", "Upgrade", PromptIcon::Stop));
+  capture(QMessageBox::Yes);
+  EXPECT_TRUE(prompts.askYesNo("Do you really want to stop?", "Upgrade", PromptIcon::Stop));
+}
+
+TEST(UpgradeDialogTest, FileFiltersBecomeQtFilters) {
+  App();
+  struct Case {
+    const char* filter;
+    const char* qt;
+  };
+  const Case cases[] = {
+      {"Bin Files (*.bin)|*.bin|SDX Files (*.sdx)|*.sdx|All Files (*.*)|*.*||",
+       "Bin Files (*.bin *.BIN);;SDX Files (*.sdx *.SDX);;All Files (*)"},
+      {"JPG Files (*.jpg,*.bmp,*.GIF,*.PNG)|*.jpg;*.bmp;*.gif;*.PNG| All Files (*.*)|*.*||",
+       "JPG Files (*.jpg *.JPG *.bmp *.BMP *.gif *.GIF *.PNG *.png);;All Files (*)"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(upgrade::ConvertFileFilter(c.filter).toStdString(), c.qt) << c.filter;
+}
+
+}  // namespace
+}  // namespace upgrade_test
