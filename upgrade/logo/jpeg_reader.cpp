@@ -45,6 +45,11 @@ DecodeOutcome Decode(FILE* file, DecodeState& s) {
   jpeg_create_decompress(&s.info);
   jpeg_stdio_src(&s.info, file);
   jpeg_read_header(&s.info, TRUE);
+  // Refused before the decompressor takes memory for a picture of that size.
+  if (static_cast<int64_t>(s.info.image_width) * s.info.image_height > kMaxPicturePixels) {
+    jpeg_destroy_decompress(&s.info);
+    return DecodeOutcome::NoMemory;
+  }
   jpeg_start_decompress(&s.info);
 
   const int components = s.info.output_components;
