@@ -224,7 +224,8 @@ TEST(OpenForTransfer, DownloadsOpenTheCheckedFileAndUploadNone) {
 
 chdb::SdxHeader HeaderWithSignature(const Bytes& signature24) {
   chdb::SdxHeader h{};
-  std::memcpy(h.signature, signature24.data(), std::min<std::size_t>(24, signature24.size()));
+  if (!signature24.empty())
+    std::memcpy(h.signature, signature24.data(), std::min<std::size_t>(24, signature24.size()));
   return h;
 }
 

@@ -64,6 +64,13 @@ class Console : public Prompts {
   }
   void Line(const std::string& text) { Status(text); }
 
+  // Takes the bar off the terminal at the end.
+  void EndBar() {
+    std::lock_guard lock(mutex_);
+    ClearBar();
+    bar_ = false;
+  }
+
   void Progress(upgrade::ProgressOp op) {
     std::lock_guard lock(mutex_);
     if (op.kind == upgrade::ProgressOp::Kind::Position)
@@ -228,6 +235,7 @@ int main(int argc, char** argv) {
   console.Progress(upgrade::ProgressOp::Position(0));
   if (!session.Start(config, std::move(opened->file))) {
     session.Stop(false);
+    console.EndBar();
     return kPortFailed;
   }
 
@@ -238,6 +246,7 @@ int main(int argc, char** argv) {
     while (::read(gWakePipe[0], &byte, 1) == 1) {
       if (byte == 's' && endKind.load() < 0) {
         session.Stop(false);
+        console.EndBar();
         console.Line("Stopped.");
         return kStopped;
       }
@@ -245,6 +254,7 @@ int main(int argc, char** argv) {
     if (endKind.load() >= 0) break;
   }
   session.Stop(false);  // the rest of the stop sequence: join, close the file, empty the bar
+  console.EndBar();
   switch (static_cast<upgrade::TransferEnd>(endKind.load())) {
     case upgrade::TransferEnd::Completed:
       if (saved && !saved->written) return kNotWritten;

@@ -33,21 +33,26 @@ class PtyLine : public rxemu::Line {
 
   void Write(const uint8_t* data, std::size_t count) override {
     const std::size_t step = chunk_ > 0 ? static_cast<std::size_t>(chunk_) : count;
+    // Paced: byte i leaves one byte time after byte i-1, on an absolute schedule so that
+    // oversleeping does not add up.
+    Clock::time_point start = std::max(outFreeAt_, Clock::now());
     for (std::size_t done = 0; done < count;) {
       const std::size_t piece = std::min(step, count - done);
       if (pace_) {
-        // One byte at a time at line rate, as a UART would hand them over.
         for (std::size_t i = 0; i < piece; ++i) {
-          outFreeAt_ = std::max(outFreeAt_, Clock::now()) + kByteTime;
-          std::this_thread::sleep_until(outFreeAt_);
+          std::this_thread::sleep_until(start + kByteTime * static_cast<long>(done + i + 1));
           WriteRaw(data + done + i, 1);
         }
       } else {
         WriteRaw(data + done, piece);
       }
       done += piece;
-      if (chunk_ > 0 && done < count) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (chunk_ > 0 && done < count) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (pace_) start = std::max(start, Clock::now() - kByteTime * static_cast<long>(done));
+      }
     }
+    if (pace_) outFreeAt_ = std::max(outFreeAt_, start + kByteTime * static_cast<long>(count));
   }
   void WaitForInput() override {
     if (pace_) std::this_thread::sleep_until(inArrivedAt_);

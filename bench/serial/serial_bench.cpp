@@ -1,0 +1,161 @@
+// Firmware image transfers to rxemu over a pseudo-terminal.
+//   Unpaced: frames per second and the time per frame (the tool's reaction to an ACK plus the
+//   emulator's answer; an upper bound on the tool's own overhead).
+//   Paced at 38400 baud both ways: transfer time against the line time of the bytes moved.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/prompts.h"
+#include "upgrade/serial/transfer_session.h"
+
+namespace {
+
+using namespace upgrade;
+
+class SilentPrompts : public Prompts {
+ public:
+  void message(const std::string& text, const std::string&, PromptIcon) override {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+  bool askYesNo(const std::string&, const std::string&, PromptIcon) override { return true; }
+  std::optional<std::string> askOpenPath(const std::string&, const std::string&) override { return {}; }
+  std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return {}; }
+};
+
+struct Emulator {
+  pid_t pid = -1;
+  std::string pty;
+  explicit Emulator(std::vector<std::string> args) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    pid = ::fork();
+    if (pid == 0) {
+      ::dup2(out[1], 1);
+      std::string program = std::string(PROJECT_BIN_DIR) + "/rxemu";
+      std::vector<char*> argv{program.data()};
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      ::execv(program.c_str(), argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    char c;
+    while (::read(out[0], &c, 1) == 1 && c != '\n') pty += c;
+    fd = out[0];
+  }
+  ~Emulator() {
+    if (pid > 0) {
+      ::kill(pid, SIGTERM);
+      ::waitpid(pid, nullptr, 0);
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  int fd = -1;
+};
+
+std::string MakeImage(std::size_t fileLength) {
+  std::vector<uint8_t> bytes(fileLength);
+  uint32_t sum = 0;
+  for (std::size_t i = 28; i < fileLength; ++i) sum += bytes[i] = static_cast<uint8_t>(i * 31 + 7);
+  const uint32_t length = static_cast<uint32_t>(fileLength - 28), inverted = ~sum;
+  for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<uint8_t>(length >> (8 * i));
+  for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<uint8_t>(inverted >> (8 * i));
+  std::string path = "/tmp/serial_bench_image_" + std::to_string(::getpid()) + ".bin";
+  FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+  return path;
+}
+
+// Runs one image download; returns seconds from Start to the end, or a negative value.
+double RunImage(const std::string& pty, const std::string& image) {
+  SilentPrompts prompts;
+  std::mutex m;
+  std::condition_variable cv;
+  bool done = false;
+  bool ok = false;
+  SessionCallbacks callbacks;
+  callbacks.ended = [&](TransferEnd end) {
+    std::lock_guard lock(m);
+    done = true;
+    ok = end == TransferEnd::Completed;
+    cv.notify_all();
+  };
+  TransferSession session(prompts, callbacks);
+  SessionConfig config;
+  config.portPath = pty;
+  config.mode = UpgradeMode::DownloadSoftware;
+  const auto start = std::chrono::steady_clock::now();
+  if (!session.Start(config, OpenTransferFile(image))) return -1;
+  std::unique_lock lock(m);
+  cv.wait(lock, [&] { return done; });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  lock.unlock();
+  session.Stop(false);
+  return ok ? seconds : -1;
+}
+
+constexpr int kEraseMs = 20;
+
+void BM_ImageUnpaced(benchmark::State& state) {
+  const std::size_t fileLength = static_cast<std::size_t>(state.range(0));
+  const std::string image = MakeImage(fileLength);
+  Emulator rx({"--image-out", "/dev/null", "--erase-ms", std::to_string(kEraseMs)});
+  const double frames = static_cast<double>((fileLength + 255) / 256);
+  double total = 0;
+  for (auto _ : state) {
+    double seconds = RunImage(rx.pty, image);
+    if (seconds < 0) {
+      state.SkipWithError("transfer failed");
+      break;
+    }
+    state.SetIterationTime(seconds);
+    total += seconds - kEraseMs / 1000.0;
+  }
+  const double perFrame = total / static_cast<double>(state.iterations()) / frames;
+  state.counters["frames_per_s"] = 1.0 / perFrame;
+  state.counters["us_per_frame"] = perFrame * 1e6;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileLength));
+  ::unlink(image.c_str());
+}
+BENCHMARK(BM_ImageUnpaced)->Arg(1 << 20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImagePaced(benchmark::State& state) {
+  const std::size_t fileLength = static_cast<std::size_t>(state.range(0));
+  const std::string image = MakeImage(fileLength);
+  Emulator rx({"--image-out", "/dev/null", "--erase-ms", std::to_string(kEraseMs), "--pace"});
+  const std::size_t frames = (fileLength + 255) / 256;
+  // Command byte and frames one way; an ACK per frame plus the command's and the flash ACK back.
+  const double lineBytes = 1.0 + 257.0 * static_cast<double>(frames) + static_cast<double>(frames) + 2.0;
+  const double lineSeconds = lineBytes * 10.0 / 38400.0 + kEraseMs / 1000.0;
+  double total = 0;
+  for (auto _ : state) {
+    double seconds = RunImage(rx.pty, image);
+    if (seconds < 0) {
+      state.SkipWithError("transfer failed");
+      break;
+    }
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  const double mean = total / static_cast<double>(state.iterations());
+  state.counters["line_s"] = lineSeconds;
+  state.counters["line_rate_pct"] = 100.0 * lineSeconds / mean;
+  ::unlink(image.c_str());
+}
+BENCHMARK(BM_ImagePaced)->Arg(32 << 10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
