@@ -1,0 +1,232 @@
+// Whole transfers through the real dialog and the real serial session against rxemu, the
+// receiver emulator, on a pseudo-terminal: the status line, the progress bar and the bytes
+// that arrive.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <filesystem>
+
+#include "tests/support/fake_prompts.h"
+#include "tests/upgrade_ui/dialog_support.h"
+#include "tests/upgrade_ui/test_files.h"
+#include "upgrade/shell/widgets/upgrade_dialog.h"
+
+namespace upgrade_test {
+namespace {
+
+using upgrade::ProgressOp;
+using upgrade::UpgradeMode;
+
+// The receiver emulator as a child process; its first output line is the device path.
+class Rxemu {
+ public:
+  explicit Rxemu(const QStringList& args) {
+    process_.setProgram(QStringLiteral(PROJECT_BIN_DIR "/rxemu"));
+    process_.setArguments(args);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start();
+    if (process_.waitForStarted(5000) && process_.waitForReadyRead(5000))
+      device_ = QString::fromLocal8Bit(process_.readLine()).trimmed();
+  }
+  ~Rxemu() {
+    process_.terminate();
+    if (!process_.waitForFinished(3000)) process_.kill();
+    process_.waitForFinished(1000);
+  }
+  const QString& device() const { return device_; }
+
+ private:
+  QProcess process_;
+  QString device_;
+};
+
+// The dialog with every progress-bar operation recorded on its way to the bar.
+class RecordingDialog : public upgrade::UpgradeDialog {
+ public:
+  using UpgradeDialog::UpgradeDialog;
+  void ApplyProgress(ProgressOp op) override {
+    ops.push_back(op);
+    UpgradeDialog::ApplyProgress(op);
+  }
+  std::vector<ProgressOp> ops;
+};
+
+class UpgradeDialogEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App();
+    ASSERT_TRUE(std::filesystem::exists(PROJECT_BIN_DIR "/rxemu")) << "rxemu is built with the tests";
+  }
+
+  // Shows the dialog for mode with the emulator's device typed into the port box.
+  void ShowDialog(const Rxemu& rx, int modeIndex) {
+    ASSERT_FALSE(rx.device().isEmpty());
+    upgrade::ControllerServices services;
+    services.listPorts = [] { return std::vector<std::string>{}; };
+    services.currentDirectory = [this] { return dir.path(); };
+    dialog = std::make_unique<RecordingDialog>(prompts, std::move(services));
+    dialog->show();
+    auto* ports = dialog->findChild<QComboBox*>("portList");
+    ports->lineEdit()->setText(rx.device());
+    auto* modes = dialog->findChild<QComboBox*>("modeList");
+    modes->setCurrentIndex(modeIndex);
+    emit modes->activated(modeIndex);
+    QObject::connect(status(), &QLineEdit::textChanged, [this](const QString& text) { statuses << text; });
+  }
+  QLineEdit* status() { return dialog->findChild<QLineEdit*>("statusLine"); }
+  QString fileLine() { return dialog->findChild<QLineEdit*>("fileLine")->text(); }
+  QProgressBar* bar() { return dialog->findChild<QProgressBar*>("progressBar"); }
+  QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(name); }
+
+  void OpenFile(const std::string& path) {
+    prompts.pathAnswers.push_back(path);
+    QTest::mouseClick(button("openButton"), Qt::LeftButton);
+  }
+  // Presses Start and waits until the transfer has ended and the dialog is idle again.
+  void RunTransfer() {
+    statuses.clear();
+    dialog->ops.clear();
+    QTest::mouseClick(button("startButton"), Qt::LeftButton);
+    ASSERT_TRUE(button("stopButton")->isEnabled()) << "the transfer did not start";
+    ASSERT_TRUE(WaitUntil([&] { return !button("stopButton")->isEnabled(); }, 60000)) << "the transfer did not end";
+  }
+  void ExpectIdleWithEmptyBar() {
+    EXPECT_EQ(bar()->value(), 0);
+    EXPECT_FALSE(dialog->controller().running());
+    EXPECT_TRUE(button("startButton")->isEnabled());
+  }
+
+  static std::vector<ProgressOp> ImageOps(uint32_t length, bool logo) {
+    std::vector<ProgressOp> ops{ProgressOp::Position(0),
+                                logo ? ProgressOp::Range16(length * 4 / 3) : ProgressOp::Range32(length * 4 / 3),
+                                ProgressOp::Position(0)};
+    for (uint32_t position = 0; position < length; position += 256) ops.push_back(ProgressOp::Position(position));
+    ops.push_back(ProgressOp::Position(length * 6 / 5));
+    ops.push_back(ProgressOp::Position(length * 4 / 3));
+    ops.push_back(ProgressOp::Position(0));
+    return ops;
+  }
+
+  TempDir dir;
+  FakePrompts prompts;
+  std::unique_ptr<RecordingDialog> dialog;
+  QStringList statuses;
+};
+
+TEST_F(UpgradeDialogEndToEnd, DownloadSoftware) {
+  Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--erase-ms", "50"});
+  ShowDialog(rx, 0);
+  const std::vector<uint8_t> image = ImageFile(5000);  // 5028 bytes: 20 frames, the last one padded
+  WriteFile(dir.file("firmware.bin"), image);
+  OpenFile(dir.file("firmware.bin"));
+  EXPECT_EQ(status()->text(), "You have opened a correct file!");
+  EXPECT_EQ(fileLine().toStdString(), dir.file("firmware.bin"));
+
+  RunTransfer();
+  EXPECT_EQ(statuses, QStringList({"Sending main software ...", "Erasing flash and writing data,please wait ...",
+                                   "Upgrade successfully!"}));
+  EXPECT_EQ(dialog->ops, ImageOps(5028, false));
+  EXPECT_EQ(bar()->maximum(), 5028 * 4 / 3);
+  ExpectIdleWithEmptyBar();
+  EXPECT_EQ(ReadFile(dir.file("rx-image.bin")), image);
+}
+
+TEST_F(UpgradeDialogEndToEnd, DownloadData) {
+  Rxemu rx({"--sdx-out", QString::fromStdString(dir.file("rx-database.sdx"))});
+  ShowDialog(rx, 1);
+  const std::vector<uint8_t> database = SdxFile(1000);  // header, three full blocks and one of 232 bytes
+  WriteFile(dir.file("chan.sdx"), database);
+  OpenFile(dir.file("chan.sdx"));
+  EXPECT_EQ(status()->text(), "You have opened a correct file!");
+
+  RunTransfer();
+  EXPECT_EQ(statuses, QStringList({"Downloading the Data ...", "End !!!"}));
+  const std::vector<ProgressOp> expected{ProgressOp::Position(0), ProgressOp::Range32(1064), ProgressOp::Position(0),
+                                         ProgressOp::Range16(1000 / 256 + 2), ProgressOp::Position(1),
+                                         ProgressOp::Position(2), ProgressOp::Position(3), ProgressOp::Position(4),
+                                         ProgressOp::Position(5), ProgressOp::Position(0)};
+  EXPECT_EQ(dialog->ops, expected);
+  ExpectIdleWithEmptyBar();
+  EXPECT_EQ(ReadFile(dir.file("rx-database.sdx")), database);
+}
+
+TEST_F(UpgradeDialogEndToEnd, UploadData) {
+  const std::vector<uint8_t> served = SdxFile(700, "CHAN.SDX");
+  WriteFile(dir.file("served.sdx"), served);
+  Rxemu rx({"--serve", QString::fromStdString(dir.file("served.sdx"))});
+  ShowDialog(rx, 2);
+
+  RunTransfer();
+  EXPECT_EQ(statuses, QStringList({"Uploading the database header ...", "Uploading Data ... ", "Uploading End ... ",
+                                   "End !!! "}));
+  const std::vector<ProgressOp> expected{ProgressOp::Position(0),   ProgressOp::Range32(500),
+                                         ProgressOp::Position(0),   ProgressOp::Range32(702),
+                                         ProgressOp::Position(256), ProgressOp::Position(512),
+                                         ProgressOp::Position(700), ProgressOp::Position(0)};
+  EXPECT_EQ(dialog->ops, expected);
+  ExpectIdleWithEmptyBar();
+  // Written into the start-up folder under the signature's name, magic and checksum set.
+  EXPECT_EQ(ReadFile(dir.file("CHAN.SDX")), served);
+  EXPECT_EQ(fileLine().toStdString(), dir.file("CHAN.SDX"));
+
+  // The uploaded database is at once the file that Download Data sends.
+  auto* modes = dialog->findChild<QComboBox*>("modeList");
+  modes->setCurrentIndex(1);
+  emit modes->activated(1);
+  EXPECT_TRUE(button("startButton")->isEnabled());
+}
+
+TEST_F(UpgradeDialogEndToEnd, DownloadRadioLogo) {
+  ASSERT_TRUE(std::filesystem::exists(PROJECT_BIN_DIR "/libm2venc.so"));
+  // The conversion works in the current folder, as the program does.
+  struct CurrentFolder {
+    explicit CurrentFolder(const std::string& path) { std::filesystem::current_path(path); }
+    ~CurrentFolder() { std::filesystem::current_path(previous); }
+    std::filesystem::path previous = std::filesystem::current_path();
+  } folder(dir.path());
+  Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--erase-ms", "50"});
+  ShowDialog(rx, 4);
+  WriteFile(dir.file("picture.bmp"), BmpFile(64, 48));
+  OpenFile(dir.file("picture.bmp"));
+  EXPECT_EQ(fileLine(), "picture.bmp");
+  EXPECT_EQ(status()->text(), "Unconnect!");
+  const std::vector<uint8_t> logo = ReadFile(dir.file("logo.bin"));
+  ASSERT_GT(logo.size(), 28u);
+  EXPECT_EQ(logo[19], 1);  // radio logo
+
+  RunTransfer();
+  EXPECT_EQ(statuses, QStringList({"Sending main software ...", "Erasing flash and writing data,please wait ...",
+                                   "Upgrade successfully!"}));
+  EXPECT_EQ(fileLine(), "logo.bin");
+  EXPECT_EQ(dialog->ops, ImageOps(static_cast<uint32_t>(logo.size()), true));
+  ExpectIdleWithEmptyBar();
+  EXPECT_EQ(ReadFile(dir.file("rx-image.bin")), logo);
+  for (const auto& prompt : prompts.seen) EXPECT_NE(prompt.text, "Not surpported,please select another!");
+}
+
+TEST_F(UpgradeDialogEndToEnd, StopDuringATransferAsksAndLeavesTheDialogIdle) {
+  // The receiver falls silent after a few frames; the user stops the transfer.
+  Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--stall-after", "3"});
+  ShowDialog(rx, 0);
+  WriteFile(dir.file("firmware.bin"), ImageFile(5000));
+  OpenFile(dir.file("firmware.bin"));
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return bar()->value() >= 512; }));
+  prompts.yesNoAnswers.push_back(true);
+  QTest::mouseClick(button("stopButton"), Qt::LeftButton);
+  EXPECT_EQ(prompts.seen.back(), (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
+  EXPECT_FALSE(button("stopButton")->isEnabled());
+  EXPECT_EQ(status()->text(), "Sending main software ...");
+  ExpectIdleWithEmptyBar();
+
+  // A second Start opens the port again and runs from the beginning.
+  RunTransfer();
+  EXPECT_EQ(statuses.back(), "Upgrade successfully!");
+}
+
+}  // namespace
+}  // namespace upgrade_test
