@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
 
@@ -34,6 +36,15 @@ constexpr std::array<uint8_t, 256> kByteClass = MakeByteClasses();
 
 bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 
+// Whether any of eight bytes is a digit 1-9 (bytes with the high bit set never count):
+// the "has byte between" bit trick, so that text and tags are passed over a word at a time.
+bool WordHasLeadDigit(uint64_t x) {
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kLow7 = kOnes * 127;
+  constexpr uint64_t kAbove = 0x30, kBelow = 0x3A;  // '0' < b < ':'
+  return ((kOnes * (127 + kBelow) - (x & kLow7)) & ~x & ((x & kLow7) + kOnes * (127 - kAbove)) & (kOnes * 128)) != 0;
+}
+
 // Polarisation code of a letter, -1 for other bytes.
 int PolarisationOf(uint8_t b) {
   if (b == 'H' || b == 'L') return 0;
@@ -41,17 +52,32 @@ int PolarisationOf(uint8_t b) {
   return -1;
 }
 
-// Reads the page byte by byte; every read advances the position.
+// Reads the page byte by byte; every read advances the position. Works on its own copy of
+// the position (which the compiler can keep in a register) and hands it back to the cursor
+// when it goes.
 struct Reader {
+  Reader(const uint8_t* bytes, std::size_t length, std::size_t& cursorPosition)
+      : data(bytes), size(length), pos(cursorPosition), out(cursorPosition) {}
+  ~Reader() { out = pos; }
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
   const uint8_t* data;
   std::size_t size;
-  std::size_t& pos;
+  std::size_t pos;
+  std::size_t& out;
 
   bool AtEnd() const { return pos >= size; }
   // The next byte, or -1 at the end (the position then stays at the end).
   int Next() { return pos < size ? data[pos++] : -1; }
   // Passes over bytes until a digit 1-9 and reads it; false at the end.
   bool SkipToLeadDigit(uint32_t& digit) {
+    uint64_t word;
+    while (pos + sizeof word <= size) {
+      std::memcpy(&word, data + pos, sizeof word);
+      if (WordHasLeadDigit(word)) break;
+      pos += sizeof word;
+    }
     while (pos < size && !(kByteClass[data[pos]] & kLeadDigit)) ++pos;
     if (pos >= size) return false;
     digit = data[pos++] - '0';
@@ -82,8 +108,8 @@ struct Reader {
   }
 };
 
-Reader ReaderOf(ListingPageCursor& cursor) {
-  return Reader{reinterpret_cast<const uint8_t*>(cursor.bytes().data()), cursor.size(), cursor.position};
+const uint8_t* DataOf(const ListingPageCursor& cursor) {
+  return reinterpret_cast<const uint8_t*>(cursor.bytes().data());
 }
 
 // FEC code of a three-byte text; only "1/2".."7/8" can equal one of the texts.
@@ -99,7 +125,7 @@ int FecOf(const int text[3]) {
 
 // ScanRateAndFec; digitStart receives the position of the number's first digit, or npos.
 RateAndFec ScanRateAndFecAt(ListingPageCursor& cursor, bool linked, std::size_t& digitStart) {
-  Reader in = ReaderOf(cursor);
+  Reader in(DataOf(cursor), cursor.size(), cursor.position);
   digitStart = std::string_view::npos;
   uint32_t number = 0;
   if (!in.SkipToLeadDigit(number)) return {RateScan::End};
@@ -135,30 +161,38 @@ RateAndFec ScanRateAndFecAt(ListingPageCursor& cursor, bool linked, std::size_t&
   return {RateScan::KeepLooking};
 }
 
-// Step 6 of both row scanners: the rate cell of the row whose frequency cell ends at the
-// cursor. On next-row the cursor goes back so that the next call finds the following row.
-std::optional<ListingRow> FinishRow(ListingPageCursor& cursor, bool linked, uint32_t frequency, int polarisation) {
-  const std::size_t remembered = cursor.position;
-  cursor.chain.clear();
+// Repeats ScanRateAndFec from the cursor while it answers keep-looking, as step 6 of the row
+// scanners does. Stops early with next-row at a position known to lead there. With marking
+// on, every position the search passes through is remembered as leading to next-row.
+RateAndFec SearchRateCell(ListingPageCursor& cursor, bool linked, bool markNextRow) {
   RateAndFec rate{RateScan::KeepLooking};
   while (rate.result == RateScan::KeepLooking && !cursor.AtEnd()) {
-    if (cursor.KnownNextRow(cursor.position)) {
-      rate.result = RateScan::NextRow;
-      break;
-    }
-    cursor.chain.push_back(cursor.position);
+    const std::size_t start = cursor.position;
+    if (cursor.KnownNextRow(start)) return {RateScan::NextRow};
+    if (markNextRow) cursor.MarkNextRow(start);
     std::size_t digitStart;
     rate = ScanRateAndFecAt(cursor, linked, digitStart);
-    if (digitStart != std::string_view::npos) {
+    if (digitStart != std::string_view::npos && digitStart != start) {
       // Every search that reaches this digit continues exactly as the one remembered there.
-      if (cursor.KnownNextRow(digitStart)) rate.result = RateScan::NextRow;
-      cursor.chain.push_back(digitStart);
+      if (cursor.KnownNextRow(digitStart)) return {RateScan::NextRow};
+      if (markNextRow) cursor.MarkNextRow(digitStart);
     }
   }
+  return rate;
+}
+
+// Step 6 of both row scanners: the rate cell of the row whose frequency cell ends at the
+// cursor. On next-row the cursor goes back so that the next call finds the following row;
+// the search is then run once more to remember its positions, so that the searches of the
+// rows found on the way back stop where they join it instead of scanning the same bytes.
+std::optional<ListingRow> FinishRow(ListingPageCursor& cursor, bool linked, uint32_t frequency, int polarisation) {
+  const std::size_t remembered = cursor.position;
+  RateAndFec rate = SearchRateCell(cursor, linked, false);
   if (rate.result == RateScan::Found)
     return ListingRow{static_cast<uint16_t>(frequency), static_cast<uint8_t>(polarisation), rate.symbolRate, rate.fec};
   if (rate.result == RateScan::NextRow) {
-    cursor.MarkNextRow(cursor.chain);
+    cursor.position = remembered;
+    SearchRateCell(cursor, linked, true);
     cursor.position = remembered;
   }
   return std::nullopt;
@@ -174,6 +208,32 @@ bool ReadFrequency(Reader& in, uint32_t& number, int& end) {
 
 bool FrequencyInRange(uint32_t number) { return number >= kFrequencyMin && number <= kFrequencyMax; }
 
+struct FrequencyCell {
+  uint32_t frequency;
+  int polarisation;
+};
+
+// Steps 1 to 5 of ScanLinkedRow (linked) or 1 to 4 of ScanPlainRow: the frequency cell of
+// the next row, or nothing after the bytes that rejected it.
+std::optional<FrequencyCell> ReadFrequencyCell(ListingPageCursor& cursor, bool linked) {
+  Reader in(DataOf(cursor), cursor.size(), cursor.position);
+  uint32_t frequency;
+  int end;
+  if (!ReadFrequency(in, frequency, end)) return std::nullopt;
+  if (end != (linked ? '<' : ' ') || !FrequencyInRange(frequency)) return std::nullopt;
+  int letter;
+  if (linked) {
+    if (!in.ReadThree("/A>")) return std::nullopt;
+    letter = in.SkipSeparators();
+  } else {
+    letter = in.Next();  // no separators in the plain cell
+  }
+  int tag = in.Next();  // read before the letter is judged
+  int polarisation = letter < 0 ? -1 : PolarisationOf(static_cast<uint8_t>(letter));
+  if (polarisation < 0 || tag != '<') return std::nullopt;
+  return FrequencyCell{frequency, polarisation};
+}
+
 }  // namespace
 
 bool ListingPageCursor::KnownNextRow(std::size_t pos) const {
@@ -181,10 +241,9 @@ bool ListingPageCursor::KnownNextRow(std::size_t pos) const {
   return word < nextRowBits_.size() && ((nextRowBits_[word] >> (pos % 64)) & 1u);
 }
 
-void ListingPageCursor::MarkNextRow(const std::vector<std::size_t>& positions) {
+void ListingPageCursor::MarkNextRow(std::size_t pos) {
   if (nextRowBits_.empty()) nextRowBits_.assign(bytes_.size() / 64 + 1, 0);
-  for (std::size_t pos : positions)
-    if (pos / 64 < nextRowBits_.size()) nextRowBits_[pos / 64] |= uint64_t{1} << (pos % 64);
+  if (pos / 64 < nextRowBits_.size()) nextRowBits_[pos / 64] |= uint64_t{1} << (pos % 64);
 }
 
 RateAndFec ScanRateAndFec(ListingPageCursor& cursor, bool linked) {
@@ -193,30 +252,15 @@ RateAndFec ScanRateAndFec(ListingPageCursor& cursor, bool linked) {
 }
 
 std::optional<ListingRow> ScanLinkedRow(ListingPageCursor& cursor) {
-  Reader in = ReaderOf(cursor);
-  uint32_t frequency;
-  int end;
-  if (!ReadFrequency(in, frequency, end)) return std::nullopt;
-  if (end != '<' || !FrequencyInRange(frequency)) return std::nullopt;
-  if (!in.ReadThree("/A>")) return std::nullopt;
-  int letter = in.SkipSeparators();
-  int tag = in.Next();  // read before the letter is judged
-  int polarisation = letter < 0 ? -1 : PolarisationOf(static_cast<uint8_t>(letter));
-  if (polarisation < 0 || tag != '<') return std::nullopt;
-  return FinishRow(cursor, true, frequency, polarisation);
+  auto cell = ReadFrequencyCell(cursor, true);
+  if (!cell) return std::nullopt;
+  return FinishRow(cursor, true, cell->frequency, cell->polarisation);
 }
 
 std::optional<ListingRow> ScanPlainRow(ListingPageCursor& cursor) {
-  Reader in = ReaderOf(cursor);
-  uint32_t frequency;
-  int end;
-  if (!ReadFrequency(in, frequency, end)) return std::nullopt;
-  if (end != ' ' || !FrequencyInRange(frequency)) return std::nullopt;
-  int letter = in.Next();
-  int tag = in.Next();  // read before the letter is judged
-  int polarisation = letter < 0 ? -1 : PolarisationOf(static_cast<uint8_t>(letter));
-  if (polarisation < 0 || tag != '<') return std::nullopt;
-  return FinishRow(cursor, false, frequency, polarisation);
+  auto cell = ReadFrequencyCell(cursor, false);
+  if (!cell) return std::nullopt;
+  return FinishRow(cursor, false, cell->frequency, cell->polarisation);
 }
 
 std::string_view LastPathComponent(std::string_view path) {
@@ -253,18 +297,25 @@ std::optional<std::string> ReadPageFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
   std::string bytes;
-  char buffer[1 << 16];
-  bool failed = false;
-  for (;;) {
-    std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, got);
-    if (got < sizeof buffer) {
-      failed = std::ferror(file) != 0;
-      break;
+  struct stat info;
+  if (::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+  // Read to the end whatever the size said, so that a file that grows or shrinks meanwhile
+  // still yields exactly the bytes read.
+  std::size_t filled = std::fread(bytes.data(), 1, bytes.size(), file);
+  bool failed = std::ferror(file) != 0;
+  if (!failed && filled == bytes.size()) {
+    char buffer[1 << 16];
+    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) {
+      bytes.resize(filled);
+      bytes.append(buffer, got);
+      filled += got;
     }
+    failed = std::ferror(file) != 0;
   }
   std::fclose(file);
   if (failed) return std::nullopt;
+  bytes.resize(filled);
   return bytes;
 }
 

@@ -54,8 +54,7 @@ class ListingPageCursor {
 
   // Internal to the scanners: positions from which the rate search answers next-row.
   bool KnownNextRow(std::size_t pos) const;
-  void MarkNextRow(const std::vector<std::size_t>& positions);
-  std::vector<std::size_t> chain;  // scratch for the rate search of one row
+  void MarkNextRow(std::size_t pos);
 
  private:
   std::string_view bytes_;
