@@ -35,9 +35,12 @@ TEST(ColourConversion, TablesTruncateNegativeQuotientsTowardZero) {
 }
 
 TEST(ChromaReduction, TwoByTwoMeanIsTruncated) {
-  EXPECT_EQ(logo::ReduceChroma({16, 17, 17, 17}, 2, 2), (std::vector<uint8_t>{16}));
-  // Each block of a 4 x 2 plane on its own.
-  EXPECT_EQ(logo::ReduceChroma({10, 11, 200, 201, 12, 13, 202, 203}, 4, 2), (std::vector<uint8_t>{11, 201}));
+  struct Case {
+    int a, b, c, d, mean;
+  };
+  for (const Case& c : {Case{16, 17, 17, 17, 16}, Case{17, 17, 17, 18, 17}, Case{239, 240, 240, 240, 239},
+                        Case{240, 240, 240, 240, 240}, Case{16, 240, 16, 240, 128}})
+    EXPECT_EQ(logo::ChromaMean(c.a, c.b, c.c, c.d), c.mean) << c.a << " " << c.b << " " << c.c << " " << c.d;
 }
 
 logo::BgrBottomUp PictureOf(int w, int h) {

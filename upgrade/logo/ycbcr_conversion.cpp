@@ -70,46 +70,40 @@ YCbCr ConvertPixel(const ColourTables& t, uint8_t r, uint8_t g, uint8_t b) {
           static_cast<uint8_t>(Clamp(t.crR[r] + t.crG[g] + t.crB[b], 16, 240))};
 }
 
-std::vector<uint8_t> ReduceChroma(const std::vector<uint8_t>& plane, int width, int height) {
-  const int cw = width / 2;
-  const int ch = height / 2;
-  std::vector<uint8_t> reduced(static_cast<size_t>(cw) * ch);
-  for (int cy = 0; cy < ch; ++cy) {
-    const uint8_t* row0 = plane.data() + static_cast<size_t>(width) * (2 * cy);
-    const uint8_t* row1 = row0 + width;
-    uint8_t* out = reduced.data() + static_cast<size_t>(cw) * cy;
-    for (int cx = 0; cx < cw; ++cx) {
-      const int x = 2 * cx;
-      out[cx] = static_cast<uint8_t>((row0[x] + row0[x + 1] + row1[x] + row1[x + 1]) / 4);
-    }
-  }
-  return reduced;
-}
-
 std::vector<uint8_t> ConvertToYcbcr420(const BgrBottomUp& picture) {
   const ColourTables tables = BuildColourTables();
   const int w = picture.width;
   const int h = picture.height;
+  const int cw = w / 2;
   const size_t lumaSize = static_cast<size_t>(w) * h;
+  const size_t chromaSize = static_cast<size_t>(cw) * (h / 2);
   const size_t rowBytes = static_cast<size_t>(w) * 3;
-  std::vector<uint8_t> frame(lumaSize);
-  std::vector<uint8_t> cbFull(lumaSize);
-  std::vector<uint8_t> crFull(lumaSize);
-  for (int top = 0; top < h; ++top) {
+  std::vector<uint8_t> frame(lumaSize + 2 * chromaSize);
+  uint8_t* yPlane = frame.data();
+  uint8_t* cbPlane = yPlane + lumaSize;
+  uint8_t* crPlane = cbPlane + chromaSize;
+  // Two rows at a time: the Y of both, and the mean Cb and Cr of each 2 x 2 block.
+  for (int top = 0; top + 1 < h; top += 2) {
     // Row `top` from the top of the picture is row h - 1 - top of the bottom-up buffer.
-    const uint8_t* in = picture.bytes.data() + rowBytes * (h - 1 - top);
-    const size_t rowStart = static_cast<size_t>(w) * top;
-    for (int x = 0; x < w; ++x) {
-      const YCbCr p = ConvertPixel(tables, in[3 * x + 2], in[3 * x + 1], in[3 * x]);
-      frame[rowStart + x] = p.y;
-      cbFull[rowStart + x] = p.cb;
-      crFull[rowStart + x] = p.cr;
+    const uint8_t* in0 = picture.bytes.data() + rowBytes * (h - 1 - top);
+    const uint8_t* in1 = in0 - rowBytes;
+    uint8_t* y0 = yPlane + static_cast<size_t>(w) * top;
+    uint8_t* y1 = y0 + w;
+    uint8_t* cbOut = cbPlane + static_cast<size_t>(cw) * (top / 2);
+    uint8_t* crOut = crPlane + static_cast<size_t>(cw) * (top / 2);
+    for (int cx = 0; cx < cw; ++cx) {
+      const int x = 2 * cx;
+      const uint8_t* block[4] = {in0 + 3 * x, in0 + 3 * x + 3, in1 + 3 * x, in1 + 3 * x + 3};
+      uint8_t* yOut[4] = {y0 + x, y0 + x + 1, y1 + x, y1 + x + 1};
+      YCbCr p[4];
+      for (int k = 0; k < 4; ++k) {
+        p[k] = ConvertPixel(tables, block[k][2], block[k][1], block[k][0]);
+        *yOut[k] = p[k].y;
+      }
+      cbOut[cx] = ChromaMean(p[0].cb, p[1].cb, p[2].cb, p[3].cb);
+      crOut[cx] = ChromaMean(p[0].cr, p[1].cr, p[2].cr, p[3].cr);
     }
   }
-  const std::vector<uint8_t> cb = ReduceChroma(cbFull, w, h);
-  const std::vector<uint8_t> cr = ReduceChroma(crFull, w, h);
-  frame.insert(frame.end(), cb.begin(), cb.end());
-  frame.insert(frame.end(), cr.begin(), cr.end());
   return frame;
 }
 

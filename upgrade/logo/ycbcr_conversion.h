@@ -39,9 +39,8 @@ struct YCbCr {
 };
 YCbCr ConvertPixel(const ColourTables& tables, uint8_t red, uint8_t green, uint8_t blue);
 
-// Halves a full-size chroma plane (width and height even): each 2 x 2 block becomes the
-// truncated mean of its four samples.
-std::vector<uint8_t> ReduceChroma(const std::vector<uint8_t>& plane, int width, int height);
+// One chroma sample of the 4:2:0 frame: the truncated mean of a 2 x 2 block.
+inline uint8_t ChromaMean(int a, int b, int c, int d) { return static_cast<uint8_t>((a + b + c + d) / 4); }
 
 // Planar 4:2:0: the Y plane, then Cb and Cr at half width and height, rows from the top.
 // Width and height must be even.
