@@ -1,12 +1,42 @@
 #include "editor/satellites/widgets/left_view.h"
 
-#include <QHeaderView>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSettings>
+#include <QStyleOptionViewItem>
 
 #include "editor/channels/channel_listing.h"
 #include "editor/channels/widgets/chanvel_view.h"
+#include "editor/channels/widgets/move_dialog.h"
+#include "editor/satellites/html_import.h"
+#include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
+#include "editor/satellites/settings_forms.h"
+#include "editor/satellites/widgets/dialog_controls.h"
+#include "editor/satellites/widgets/satellite_dialogs.h"
+#include "editor/satellites/widgets/settings_dialogs.h"
+#include "editor/satellites/widgets/tree_icons.h"
+#include "editor/satellites/widgets/tree_printer.h"
 
 namespace veltrin {
+
+namespace {
+
+const std::vector<int> kNoTransponders;
+
+QTreeWidgetItem* NewNode(const std::string& text, int image, int selectedImage) {
+  auto* item = new QTreeWidgetItem(QStringList(Latin1(text)));
+  item->setIcon(0, TreeNodeIcon(image, selectedImage));
+  return item;
+}
+
+}  // namespace
 
 CLeftView::CLeftView(CChanvelDoc& doc, CChanvelView& list, QWidget* parent)
     : QTreeWidget(parent), doc_(doc), list_(list) {
@@ -15,33 +45,516 @@ CLeftView::CLeftView(CChanvelDoc& doc, CChanvelView& list, QWidget* parent)
   setColumnCount(1);
   setRootIsDecorated(true);
   setItemsExpandable(true);
+  setIconSize(QSize(kTreeImageSize, kTreeImageSize));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setDragDropMode(QAbstractItemView::NoDragDrop);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformRowHeights(true);
   connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
-    if (current && doc_.db().databaseOpen) SelectionChanged(current);
+    if (current && DatabaseOpen()) SelectionChanged(current);
   });
+
+  dialogs_.satelliteParameters = [this](const SatelliteForm& form) {
+    return RunSatelliteParamsDialog(form, doc_.prompts(), this);
+  };
+  dialogs_.transponderParameters = [this](const TransponderForm& form) {
+    return RunTransponderParamsDialog(form, doc_.prompts(), this);
+  };
+  dialogs_.move = [this](int from, int to) { return RunMoveDialog(from, to, doc_.prompts(), this); };
+  dialogs_.transponderList = [this](TransponderListEditor& editor) { RunTransponderListDialog(editor, this); };
   RebuildRoots();
 }
+
+CLeftView::~CLeftView() = default;
+
+bool CLeftView::DatabaseOpen() const { return doc_.db().databaseOpen; }
+
+// ---- Nodes
 
 void CLeftView::RebuildRoots() {
   const QSignalBlocker quiet(this);
   clear();
+  for (auto& nodes : transponderNodeLists_) nodes.clear();
   list_.ClearRows();
   for (int node = 0; node < kRootCount; ++node) {
-    roots_[node] = new QTreeWidgetItem(this, QStringList(QString::fromLatin1(kTreeRootTexts[node])));
+    const int image = kImageAllServices + node;
+    roots_[node] = NewNode(kTreeRootTexts[node], image, image);
+    addTopLevelItem(roots_[node]);
   }
 }
 
-void CLeftView::DatabaseOpened() {}
+void CLeftView::PopulateTree() {
+  const chdb::ChannelDatabase& db = doc_.db();
+  setUpdatesEnabled(false);
+  for (int s = 0; s < db.satelliteCount; ++s) InsertSatelliteNode(s);
+  roots_[kAntenna]->setExpanded(true);
+  for (int s = 0; s < db.satelliteCount; ++s) InsertTransponderNodes(s);
+  for (int g = 0; g < chdb::kFavGroupCount; ++g)
+    roots_[kFavList]->addChild(NewNode(FavGroupNodeText(db, g), kImageSatellite, kImageSatelliteSelected));
+  setUpdatesEnabled(true);
+}
+
+void CLeftView::InsertSatelliteNode(int satellite) {
+  const chdb::ChannelDatabase& db = doc_.db();
+  if (satellite < 0 || satellite >= db.satelliteCount) return;
+  transponderNodeLists_[satellite].clear();
+  roots_[kAntenna]->addChild(NewNode(SatelliteNodeText(db.satellites[satellite], satellite + 1), kImageSatellite,
+                                     kImageSatelliteSelected));
+}
+
+QTreeWidgetItem* CLeftView::AppendTransponderNode(int satellite, int transponder) {
+  std::vector<int>& nodes = transponderNodeLists_[satellite];
+  nodes.push_back(transponder);
+  QTreeWidgetItem* item = NewNode(TransponderNodeText(doc_.db().transponders[transponder], static_cast<int>(nodes.size())),
+                                  kImageTransponder, kImageTransponderSelected);
+  SatelliteItem(satellite)->addChild(item);
+  return item;
+}
+
+void CLeftView::InsertTransponderNodes(int satellite) {
+  QTreeWidgetItem* parent = SatelliteItem(satellite);
+  if (!parent) return;
+  const QSignalBlocker quiet(this);
+  qDeleteAll(parent->takeChildren());
+  transponderNodeLists_[satellite].clear();
+  const chdb::ChannelDatabase& db = doc_.db();
+  for (int t = 0; t < db.transponderCount; ++t)
+    if (static_cast<int>(db.transponders[t].Satellite()) == satellite) AppendTransponderNode(satellite, t);
+}
+
+void CLeftView::RebuildSatelliteNodes() {
+  const QSignalBlocker quiet(this);
+  setUpdatesEnabled(false);
+  qDeleteAll(roots_[kAntenna]->takeChildren());
+  for (int s = 0; s < doc_.db().satelliteCount; ++s) {
+    InsertSatelliteNode(s);
+    InsertTransponderNodes(s);
+  }
+  setUpdatesEnabled(true);
+}
+
+void CLeftView::SelectSatelliteNode(int index) {
+  QTreeWidgetItem* antenna = roots_[kAntenna];
+  if (antenna->childCount() == 0) return;
+  if (index < 0 || index >= antenna->childCount()) index = 0;
+  setCurrentItem(antenna->child(index));
+}
+
+QTreeWidgetItem* CLeftView::SatelliteItem(int satellite) const {
+  QTreeWidgetItem* antenna = roots_[kAntenna];
+  return satellite >= 0 && satellite < antenna->childCount() ? antenna->child(satellite) : nullptr;
+}
+
+QTreeWidgetItem* CLeftView::TransponderItem(int satellite, int position) const {
+  QTreeWidgetItem* parent = SatelliteItem(satellite);
+  return parent && position >= 0 && position < parent->childCount() ? parent->child(position) : nullptr;
+}
+
+QTreeWidgetItem* CLeftView::FavGroupItem(int group) const {
+  QTreeWidgetItem* fav = roots_[kFavList];
+  return group >= 0 && group < fav->childCount() ? fav->child(group) : nullptr;
+}
+
+const std::vector<int>& CLeftView::TransponderNodeList(int satellite) const {
+  if (satellite < 0 || satellite >= chdb::kMaxSatellites) return kNoTransponders;
+  return transponderNodeLists_[satellite];
+}
+
+CLeftView::Node CLeftView::NodeOf(const QTreeWidgetItem* item) const {
+  Node node;
+  if (!item) return node;
+  QTreeWidgetItem* parent = item->parent();
+  auto* self = const_cast<QTreeWidgetItem*>(item);
+  if (!parent) {
+    node.kind = NodeKind::Root;
+    node.root = indexOfTopLevelItem(self);
+  } else if (parent == roots_[kAntenna]) {
+    node.kind = NodeKind::Satellite;
+    node.satellite = parent->indexOfChild(self);
+  } else if (parent == roots_[kFavList]) {
+    node.kind = NodeKind::FavGroup;
+    node.favGroup = parent->indexOfChild(self);
+  } else if (parent->parent() == roots_[kAntenna]) {
+    node.kind = NodeKind::Transponder;
+    node.satellite = roots_[kAntenna]->indexOfChild(parent);
+    node.position = parent->indexOfChild(self);
+    const std::vector<int>& nodes = TransponderNodeList(node.satellite);
+    if (node.position >= 0 && node.position < static_cast<int>(nodes.size())) node.transponder = nodes[node.position];
+  }
+  return node;
+}
+
+CLeftView::Node CLeftView::SelectedNode() const { return NodeOf(currentItem()); }
+
+void CLeftView::UpdateSatelliteText(int satellite) {
+  if (QTreeWidgetItem* item = SatelliteItem(satellite))
+    item->setText(0, Latin1(SatelliteNodeText(doc_.db().satellites[satellite], satellite + 1)));
+}
+
+void CLeftView::UpdateTransponderText(int satellite, int position) {
+  QTreeWidgetItem* item = TransponderItem(satellite, position);
+  const std::vector<int>& nodes = TransponderNodeList(satellite);
+  if (!item || position >= static_cast<int>(nodes.size())) return;
+  item->setText(0, Latin1(TransponderNodeText(doc_.db().transponders[nodes[position]], position + 1)));
+}
+
+// ---- Selection and the channel list
+
+void CLeftView::SelectionChanged(QTreeWidgetItem* item) {
+  chdb::ChannelDatabase& db = doc_.db();
+  const Node node = NodeOf(item);
+  switch (node.kind) {
+    case NodeKind::Root:
+      if (node.root != kChannelList) return;  // the other top-level nodes leave the list as it is
+      db.selectedSatellite = -1;
+      db.selectedTransponderId = -1;
+      list_.ListChannels(ListFilter::All());
+      return;
+    case NodeKind::Satellite:
+      db.selectedSatellite = node.satellite;
+      db.selectedTransponderId = -1;
+      list_.ListChannels(ListFilter::Satellite());
+      return;
+    case NodeKind::Transponder:
+      if (node.transponder < 0 || node.transponder >= db.transponderCount) return;
+      db.selectedSatellite = node.satellite;
+      db.selectedTransponderId = static_cast<int32_t>(db.transponders[node.transponder].TpId());
+      list_.ListChannels(ListFilter::Transponder());
+      return;
+    case NodeKind::FavGroup:
+      db.selectedSatellite = -1;
+      db.selectedTransponderId = -1;
+      list_.ListChannels(ListFilter::Fav(node.favGroup));
+      return;
+    case NodeKind::None:
+      return;
+  }
+}
+
+void CLeftView::Changed() {
+  doc_.SetModified();
+  const Node node = NodeOf(currentItem());
+  const bool drivesList = node.kind == NodeKind::Satellite || node.kind == NodeKind::Transponder ||
+                          node.kind == NodeKind::FavGroup ||
+                          (node.kind == NodeKind::Root && node.root == kChannelList);
+  if (drivesList)
+    SelectionChanged(currentItem());
+  else
+    list_.RefreshListing(list_.Kind());
+}
+
+// ---- Commands
+
+void CLeftView::OnAddAntenna() {
+  if (!DatabaseOpen()) return;
+  const Node node = SelectedNode();
+  if (node.kind != NodeKind::Satellite && !(node.kind == NodeKind::Root && node.root == kAntenna)) return;
+  auto index = AddAntennaCommand(doc_.db(), doc_.prompts(), dialogs_);
+  if (!index) return;
+  InsertSatelliteNode(*index);
+  Changed();
+}
+
+void CLeftView::OnEditAntenna() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
+  if (!EditAntennaCommand(doc_.db(), dialogs_, node.satellite)) return;
+  UpdateSatelliteText(node.satellite);
+  Changed();
+}
+
+void CLeftView::OnMoveAntenna() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
+  if (!MoveAntennaCommand(doc_.db(), doc_.prompts(), dialogs_, moveTarget_, node.satellite)) return;
+  RebuildSatelliteNodes();
+  SelectSatelliteNode(node.satellite);
+  Changed();
+}
+
+void CLeftView::OnSwapAntenna() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
+  if (!SwapAntennaCommand(doc_.db(), doc_.prompts(), dialogs_, node.satellite)) return;
+  RebuildSatelliteNodes();
+  SelectSatelliteNode(node.satellite);
+  Changed();
+}
+
+void CLeftView::OnDeleteAntenna() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
+  if (!DeleteAntennaCommand(doc_.db(), doc_.prompts(), node.satellite)) return;
+  RebuildSatelliteNodes();
+  if (doc_.db().satelliteCount == 0) {
+    // No satellite is left to select; "Antenna" holds the selection and the list is emptied
+    // of the channels that went with the satellite.
+    const QSignalBlocker quiet(this);
+    setCurrentItem(roots_[kAntenna]);
+  } else {
+    SelectSatelliteNode(node.satellite < doc_.db().satelliteCount ? node.satellite : 0);
+  }
+  Changed();
+}
+
+void CLeftView::OnAddTransponder() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || (node.kind != NodeKind::Satellite && node.kind != NodeKind::Transponder)) return;
+  auto index = AddTransponderCommand(doc_.db(), doc_.prompts(), dialogs_, node.satellite);
+  if (!index) return;
+  AppendTransponderNode(node.satellite, *index);
+  Changed();
+}
+
+void CLeftView::OnEditTransponder() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Transponder || node.transponder < 0) return;
+  if (!EditTransponderCommand(doc_.db(), doc_.prompts(), dialogs_, node.transponder)) return;
+  UpdateTransponderText(node.satellite, node.position);
+  Changed();
+}
+
+void CLeftView::OnDeleteTransponder() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Transponder || node.transponder < 0) return;
+  if (!DeleteTransponderCommand(doc_.db(), doc_.prompts(), node.transponder)) return;
+
+  std::vector<int>& nodes = transponderNodeLists_[node.satellite];
+  nodes.erase(nodes.begin() + node.position);
+  for (auto& list : transponderNodeLists_)
+    for (int& index : list)
+      if (index > node.transponder) --index;
+  // The nodes from the deleted one on show the transponders now at their positions; the
+  // last node goes. The selected node keeps its position while it still exists.
+  const int remaining = static_cast<int>(nodes.size());
+  for (int position = node.position; position < remaining; ++position) UpdateTransponderText(node.satellite, position);
+  {
+    const QSignalBlocker quiet(this);
+    QTreeWidgetItem* satellite = SatelliteItem(node.satellite);
+    delete satellite->child(remaining);
+    if (node.position >= remaining) setCurrentItem(remaining > 0 ? satellite->child(remaining - 1) : satellite);
+  }
+  Changed();
+}
+
+void CLeftView::OnModifyTransponders() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
+  const TransponderListOutcome outcome =
+      ModifyTranspondersCommand(doc_.db(), doc_.prompts(), dialogs_, node.satellite);
+  if (outcome.changeReported) {
+    RebuildSatelliteNodes();
+    SelectSatelliteNode(node.satellite);
+  }
+  if (outcome.databaseChanged || outcome.changeReported) Changed();
+}
+
+void CLeftView::OnImportListingPage() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Root || node.root != kAntenna) return;
+  const std::vector<ImportedSatellite> added = ImportListingPageCommand(doc_.db(), doc_.prompts());
+  for (const ImportedSatellite& satellite : added) {
+    InsertSatelliteNode(satellite.index);
+    InsertTransponderNodes(satellite.index);
+  }
+  if (!added.empty()) Changed();
+}
+
+void CLeftView::OnRenameFavGroup() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::FavGroup) return;
+  auto dialog = [this](const std::string& name) { return RunFavGroupNameDialog(name, this); };
+  if (!RenameFavGroup(doc_.db(), dialog, node.favGroup)) return;
+  FavGroupItem(node.favGroup)->setText(0, Latin1(FavGroupNodeText(doc_.db(), node.favGroup)));
+  Changed();
+}
+
+void CLeftView::OnParentalControl() {
+  if (!DatabaseOpen()) return;
+  auto dialog = [this](const ParentalControlForm& form) { return RunParentalControlDialog(form, doc_.prompts(), this); };
+  if (EditParentalControl(doc_.db(), dialog)) doc_.SetModified();
+}
+
+void CLeftView::OnOtherSetting() {
+  if (!DatabaseOpen()) return;
+  auto dialog = [this](const OtherSettingForm& form) { return RunOtherSettingDialog(form, this); };
+  if (EditOtherSettings(doc_.db(), dialog)) doc_.SetModified();
+}
+
+// ---- Menus, mouse and keys
+
+bool CLeftView::FillContextMenu(QMenu& menu) {
+  const Node node = SelectedNode();
+  auto item = [this, &menu](const char* text, void (CLeftView::*command)()) {
+    QAction* action = menu.addAction(QString::fromLatin1(text));
+    connect(action, &QAction::triggered, this, command);
+  };
+  switch (node.kind) {
+    case NodeKind::Root:
+      if (node.root != kAntenna) return false;
+      item("Add Antenna", &CLeftView::OnAddAntenna);
+      item(kImportMenuText, &CLeftView::OnImportListingPage);
+      return true;
+    case NodeKind::Satellite:
+      item("Add Antenna", &CLeftView::OnAddAntenna);
+      item("Edit Antenna", &CLeftView::OnEditAntenna);
+      item("Move Antenna", &CLeftView::OnMoveAntenna);
+      item("Swap Antenna", &CLeftView::OnSwapAntenna);
+      item("Delete Antenna", &CLeftView::OnDeleteAntenna);
+      menu.addSeparator();
+      item("Add Transponder", &CLeftView::OnAddTransponder);
+      menu.addSeparator();
+      item("Modify Transponders", &CLeftView::OnModifyTransponders);
+      return true;
+    case NodeKind::Transponder:
+      item("Add Transponder", &CLeftView::OnAddTransponder);
+      item("Edit Transponder", &CLeftView::OnEditTransponder);
+      item("Delete Transponder", &CLeftView::OnDeleteTransponder);
+      return true;
+    case NodeKind::FavGroup:
+      item("Rename FAV Group Name", &CLeftView::OnRenameFavGroup);
+      return true;
+    case NodeKind::None:
+      return false;
+  }
+  return false;
+}
+
+void CLeftView::ShowContextMenu(const QPoint& globalPos) {
+  if (!DatabaseOpen()) return;
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("treeMenu"));
+  if (FillContextMenu(menu)) menu.exec(globalPos);
+}
+
+void CLeftView::mousePressEvent(QMouseEvent* event) {
+  if (!DatabaseOpen()) {
+    event->accept();
+    return;
+  }
+  // The menu belongs to the node selected before the press; the press selects nothing.
+  if (event->button() == Qt::RightButton) {
+    event->accept();
+    ShowContextMenu(event->globalPosition().toPoint());
+    return;
+  }
+  QTreeWidget::mousePressEvent(event);
+}
+
+void CLeftView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!DatabaseOpen()) {
+    event->accept();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) {
+    event->accept();
+    return;
+  }
+  QTreeWidget::mouseDoubleClickEvent(event);
+  QTreeWidgetItem* item = itemAt(event->position().toPoint());
+  if (item == roots_[kParentalControl])
+    OnParentalControl();
+  else if (item == roots_[kOtherSetting])
+    OnOtherSetting();
+}
+
+void CLeftView::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (!enter && key != Qt::Key_Delete) {
+    QTreeWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (!DatabaseOpen()) return;
+  const Node node = SelectedNode();
+  if (enter) {
+    if (node.kind == NodeKind::Satellite)
+      OnEditAntenna();
+    else if (node.kind == NodeKind::Root && node.root == kParentalControl)
+      OnParentalControl();
+    else if (node.kind == NodeKind::Root && node.root == kOtherSetting)
+      OnOtherSetting();
+  } else {
+    if (node.kind == NodeKind::Transponder)
+      OnDeleteTransponder();
+    else if (node.kind == NodeKind::Satellite)
+      OnDeleteAntenna();
+  }
+}
+
+void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (event->reason() == QContextMenuEvent::Mouse) return;  // opened at the press already
+  // The menu key: the menu of the selected node, below it.
+  const QRect rect = visualItemRect(currentItem());
+  ShowContextMenu(viewport()->mapToGlobal(rect.isValid() ? rect.bottomLeft() : QPoint(0, 0)));
+}
+
+// ---- Document
+
+void CLeftView::DatabaseOpened() { PopulateTree(); }
 
 void CLeftView::DatabaseClosed() { RebuildRoots(); }
 
-void CLeftView::SelectionChanged(QTreeWidgetItem* item) {
-  if (item == roots_[kChannelList]) {
-    doc_.db().selectedSatellite = -1;
-    doc_.db().selectedTransponderId = -1;
-    list_.ListChannels(ListFilter::All());
+// ---- Printing
+
+int CLeftView::LabelLeft(const QTreeWidgetItem* item) const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.rect = visualItemRect(item);
+  option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+  option.text = item->text(0);
+  option.icon = item->icon(0);
+  option.decorationSize = iconSize();
+  return style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).left();
+}
+
+QPixmap CLeftView::NodeImage(const QTreeWidgetItem* item) const {
+  const Node node = NodeOf(item);
+  switch (node.kind) {
+    case NodeKind::Root: return TreeImagePixmap(kImageAllServices + node.root);
+    case NodeKind::Satellite:
+    case NodeKind::FavGroup: return TreeImagePixmap(kImageSatellite);
+    case NodeKind::Transponder: return TreeImagePixmap(kImageTransponder);
+    case NodeKind::None: break;
   }
+  return TreeImagePixmap(kImageNone);
+}
+
+QPrinter& CLeftView::Printer() {
+  if (printer_) return *printer_;
+  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *ownPrinter_;
+}
+
+void CLeftView::OnPrint(bool withDialog) {
+  QPrinter& printer = Printer();
+  TreePrinter job(*this);
+  if (withDialog) {
+    job.Begin(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, std::max(1, job.PageCount()));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  job.Print(printer);
+}
+
+void CLeftView::OnPrintPreview() {
+  QPrinter& printer = Printer();
+  QPrintPreviewDialog preview(&printer, this);
+  TreePrinter job(*this);
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter* target) { job.Print(*target); });
+  // Two pages side by side unless the user chose one page last time (shared with the list).
+  QSettings settings;
+  const int pages = settings.value(QStringLiteral("Settings/PreviewPages"), 2).toInt();
+  auto* pane = preview.findChild<QPrintPreviewWidget*>();
+  if (pane) pane->setViewMode(pages == 1 ? QPrintPreviewWidget::SinglePageView : QPrintPreviewWidget::FacingPagesView);
+  preview.exec();
+  if (pane)
+    settings.setValue(QStringLiteral("Settings/PreviewPages"),
+                      pane->viewMode() == QPrintPreviewWidget::SinglePageView ? 1 : 2);
 }
 
 }  // namespace veltrin

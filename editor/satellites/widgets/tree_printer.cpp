@@ -1,0 +1,144 @@
+#include "editor/satellites/widgets/tree_printer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "editor/channels/widgets/channel_list_printer.h"
+#include "editor/satellites/widgets/left_view.h"
+
+namespace veltrin {
+
+namespace {
+
+constexpr double kTitlePoints = 6.4;
+constexpr int kNodeFontHeight = 12;
+constexpr int kTitleY = 44;
+constexpr int kPageNumberRight = 64;
+constexpr int kPageNumberY = 64;
+constexpr int kRuleY = 84;
+constexpr int kFirstRowY = 100;
+constexpr int kImageOffset = -10;
+constexpr int kTextOffset = 10;
+
+// Text drawn with its top-left corner at (x, y), as the page layout places it.
+void DrawTopLeft(QPainter& painter, int x, int y, const QString& text) {
+  painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
+}
+
+QTreeWidgetItem* NextSibling(const QTreeWidgetItem* item) {
+  if (!item) return nullptr;
+  if (QTreeWidgetItem* parent = item->parent()) {
+    const int at = parent->indexOfChild(const_cast<QTreeWidgetItem*>(item));
+    return at + 1 < parent->childCount() ? parent->child(at + 1) : nullptr;
+  }
+  QTreeWidget* tree = item->treeWidget();
+  if (!tree) return nullptr;
+  const int at = tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
+  return at >= 0 && at + 1 < tree->topLevelItemCount() ? tree->topLevelItem(at + 1) : nullptr;
+}
+
+}  // namespace
+
+int TreeRowsPerPage(int pageHeightPixels, int rowHeight) {
+  if (rowHeight <= 0) return 1;
+  return std::max(1, (pageHeightPixels / rowHeight) / kTreePrintScale - 9);
+}
+
+int TreePrintPageCount(int rowCount, int rowsPerPage) {
+  if (rowCount <= 0 || rowsPerPage <= 0) return 0;
+  return (rowCount + rowsPerPage - 1) / rowsPerPage;
+}
+
+QTreeWidgetItem* NextPrintedNode(const QTreeWidgetItem* item) {
+  if (!item) return nullptr;
+  if (item->isExpanded() && item->childCount() > 0) return item->child(0);
+  if (QTreeWidgetItem* sibling = NextSibling(item)) return sibling;
+  return NextSibling(item->parent());
+}
+
+QFont TreeTitleFont(const QPaintDevice& device) {
+  QFont font(ListTitleFont(), &device);
+  // The painter draws at four device pixels per unit; the size is meant on paper.
+  const double devicePixels = kTitlePoints * device.logicalDpiY() / 72.0;
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(devicePixels / kTreePrintScale))));
+  return font;
+}
+
+QFont TreeNodeFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setBold(true);
+  font.setPixelSize(kNodeFontHeight);
+  return font;
+}
+
+TreePrinter::TreePrinter(const CLeftView& tree) : tree_(tree) {}
+
+void TreePrinter::Begin(QPaintDevice& device) {
+  pageStarts_.clear();
+  QTreeWidgetItem* first = tree_.topLevelItem(0);
+  QTreeWidgetItem* last = tree_.topLevelItem(tree_.topLevelItemCount() - 1);
+  if (!first || !last) {
+    rowCount_ = pageCount_ = 0;
+    return;
+  }
+  const QRect firstRect = tree_.visualItemRect(first);
+  const QRect lastRect = tree_.visualItemRect(last);
+  rowHeight_ = std::max(1, firstRect.height());
+  rowsPerPage_ = TreeRowsPerPage(device.height(), rowHeight_);
+  rowCount_ = std::max(0, (lastRect.top() + lastRect.height() - firstRect.top()) / rowHeight_);
+  pageCount_ = TreePrintPageCount(rowCount_, rowsPerPage_);
+  pageWidth_ = device.width() / kTreePrintScale;
+  titleFont_ = TreeTitleFont(device);
+  nodeFont_ = QFont(TreeNodeFont(), &device);
+
+  QTreeWidgetItem* node = first;
+  for (int page = 0; page < pageCount_; ++page) {
+    pageStarts_.push_back(node);
+    for (int row = 0; node && row < rowsPerPage_; ++row) node = NextPrintedNode(node);
+  }
+}
+
+void TreePrinter::PrintPage(QPainter& painter, int page) const {
+  painter.save();
+  painter.scale(kTreePrintScale, kTreePrintScale);
+
+  painter.setFont(titleFont_);
+  DrawTopLeft(painter, 0, kTitleY, QString::fromLatin1(kTreePrintTitle));
+  painter.setFont(nodeFont_);
+  DrawTopLeft(painter, pageWidth_ - kPageNumberRight, kPageNumberY, QStringLiteral("PAGE %1").arg(page));
+  painter.drawLine(0, kRuleY, pageWidth_, kRuleY);
+
+  QTreeWidgetItem* node = page >= 1 && page <= static_cast<int>(pageStarts_.size()) ? pageStarts_[page - 1] : nullptr;
+  for (int row = 0; node && row < rowsPerPage_; ++row, node = NextPrintedNode(node)) {
+    const int top = rowHeight_ * row + kFirstRowY;
+    const int labelLeft = tree_.LabelLeft(node);
+    const QPixmap image = tree_.NodeImage(node);
+    painter.drawPixmap(labelLeft + kImageOffset, top + (rowHeight_ - image.height()) / 2, image);
+    DrawTopLeft(painter, labelLeft + kTextOffset, top, node->text(0));
+  }
+  painter.restore();
+}
+
+bool TreePrinter::Print(QPrinter& printer) {
+  Begin(printer);
+  if (pageCount_ == 0) return true;
+  const int first = printer.fromPage() > 0 ? printer.fromPage() : 1;
+  const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pageCount_) : pageCount_;
+  if (first > last) return true;
+
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  for (int page = first; page <= last; ++page) {
+    if (page != first) printer.newPage();
+    PrintPage(painter, page);
+  }
+  return painter.end();
+}
+
+}  // namespace veltrin

@@ -1,0 +1,68 @@
+// Prints the satellite tree as the screen shows it, in its current state of expansion: a
+// title, the page number and a rule, then one row per node with its image and text,
+// indented as on the screen. The page is drawn at four times the tree's on-screen scale.
+#pragma once
+
+#include <QFont>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+class QTreeWidgetItem;
+
+namespace veltrin {
+
+class CLeftView;
+
+inline constexpr const char* kTreePrintTitle = "    Satellite Tree";
+// Device pixels per logical unit of the printed page.
+inline constexpr int kTreePrintScale = 4;
+
+// (page height / row height) / 4 - 9, at least 1 so that every page advances.
+int TreeRowsPerPage(int pageHeightPixels, int rowHeight);
+// Rows / rows per page, rounded up.
+int TreePrintPageCount(int rowCount, int rowsPerPage);
+// The node printed after item: its first child when it is expanded and has children, else
+// its next sibling, else its parent's next sibling; null when the printout ends there.
+QTreeWidgetItem* NextPrintedNode(const QTreeWidgetItem* item);
+
+class TreePrinter {
+ public:
+  explicit TreePrinter(const CLeftView& tree);
+
+  // Row height, rows per page, page count and the node at which each page starts.
+  void Begin(QPaintDevice& device);
+  // Draws one 1-based page; Begin must have run for the same device.
+  void PrintPage(QPainter& painter, int page) const;
+  // The whole job, honouring a page range chosen in the printer dialog. False when the
+  // printer cannot be painted on.
+  bool Print(QPrinter& printer);
+
+  int RowHeight() const { return rowHeight_; }
+  int RowCount() const { return rowCount_; }
+  int RowsPerPage() const { return rowsPerPage_; }
+  int PageCount() const { return pageCount_; }
+  // The first node of each page; null for a page that the walk never reaches.
+  const std::vector<QTreeWidgetItem*>& PageStarts() const { return pageStarts_; }
+  const QFont& TitleFont() const { return titleFont_; }
+  const QFont& NodeFont() const { return nodeFont_; }
+
+ private:
+  const CLeftView& tree_;
+  int rowHeight_ = 1;
+  int rowCount_ = 0;
+  int rowsPerPage_ = 1;
+  int pageCount_ = 0;
+  int pageWidth_ = 0;  // logical units
+  std::vector<QTreeWidgetItem*> pageStarts_;
+  QFont titleFont_;
+  QFont nodeFont_;
+};
+
+// "Monotype Corsiva" (or the closest script font) at 6.4 points on paper, and a bold
+// "Tahoma" (or the closest sans font) 12 logical units high.
+QFont TreeTitleFont(const QPaintDevice& device);
+QFont TreeNodeFont();
+
+}  // namespace veltrin
