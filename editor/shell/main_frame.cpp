@@ -70,6 +70,7 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   CreateStatusBar();
   listView_->SetPopupMenu(editMenu_);
   listView_->SetPrinter(&printer_);
+  leftView_->SetPrinter(&printer_);
   resize(900, 600);
 
   doc_.Attach(leftView_);
@@ -135,11 +136,17 @@ void CMainFrame::CreateActions() {
   connect(MakeAction("print", "&Print...\tCtrl+P", "Print the active document\nPrint",
                      QKeySequence(Qt::CTRL | Qt::Key_P)),
           &QAction::triggered, this, [this] {
-            if (listActive_) listView_->OnPrint(true);
+            if (listActive_)
+              listView_->OnPrint(true);
+            else
+              leftView_->OnPrint(true);
           });
   connect(MakeAction("printPreview", "Print Pre&view", "Display full pages\nPrint Preview"), &QAction::triggered,
           this, [this] {
-            if (listActive_) listView_->OnPrintPreview();
+            if (listActive_)
+              listView_->OnPrintPreview();
+            else
+              leftView_->OnPrintPreview();
           });
   connect(MakeAction("printSetup", "P&rint Setup...", "Change the printer and printing options\nPrint Setup"),
           &QAction::triggered, this, [this] {
@@ -349,9 +356,9 @@ void CMainFrame::UpdateCommandStates() {
   Action("save")->setEnabled(doc_.IsCommandEnabled(DocCommand::Save));
   Action("saveAs")->setEnabled(doc_.IsCommandEnabled(DocCommand::SaveAs));
   Action("close")->setEnabled(doc_.IsCommandEnabled(DocCommand::Close));
-  // The tree prints itself in a later step; until then only the list prints.
-  Action("print")->setEnabled(listActive_);
-  Action("printPreview")->setEnabled(listActive_);
+  // Print and Print Preview go to the active pane: the list or the tree.
+  Action("print")->setEnabled(true);
+  Action("printPreview")->setEnabled(true);
   for (const char* name : {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel", "sortAZ",
                            "sortZA", "sortTransponder", "sortSatellite", "showInfo"})
     Action(name)->setEnabled(listActive_);
