@@ -24,6 +24,7 @@ int RunDump(const Args& args);
 int RunResave(const Args& args);
 int RunNew(const Args& args);
 int RunImportHtml(const Args& args);
+int RunTree(const Args& args);
 
 // Reads an SDX file as the editor's Open does (favourite groups rebuilt). On failure prints
 // "veltrin-cli: FILE: reason" on stderr and returns null.

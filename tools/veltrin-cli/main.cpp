@@ -13,6 +13,7 @@ const Command kCommands[] = {
     {"resave", "IN OUT", "read IN as the editor opens it and write it to OUT", RunResave},
     {"new", "OUT", "write a new database with the default contents", RunNew},
     {"import-html", "IN PAGE OUT", "import a saved satellite listing page into IN, write OUT", RunImportHtml},
+    {"tree", "FILE", "print the satellite tree as the editor shows it, every node expanded", RunTree},
 };
 
 const Command& CommandNamed(const char* name) {
