@@ -399,6 +399,18 @@ TEST_F(Upload, BlockOfExactlyOneMebibyteFits) {
   EXPECT_EQ(job.state(), kUploadBlocks);
 }
 
+TEST_F(Upload, EmptyBlockTravelsAsOneCheckByte) {
+  StartAndAnswerQ();
+  Feed(job, Frame(SdxHeaderBytes("E.SDX", 0)));
+  Feed(job, Bytes{0x00});
+  EXPECT_EQ(sink.TakeSent(), (std::vector<Bytes>{{0x80}, {0x80}}));
+  EXPECT_EQ(job.state(), kUploadDone);
+  Feed(job, Bytes{0x80});
+  ASSERT_TRUE(sink.savedHeader);
+  EXPECT_TRUE(sink.savedData.empty());
+  EXPECT_EQ(sink.end, TransferEnd::Completed);
+}
+
 TEST(InitialState, PerMode) {
   EXPECT_EQ(InitialTransferState(UpgradeMode::DownloadSoftware), 0);
   EXPECT_EQ(InitialTransferState(UpgradeMode::DownloadStartLogo), 0);

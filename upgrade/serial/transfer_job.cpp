@@ -170,7 +170,7 @@ void DatabaseDownloadJob::Dispatch(const uint8_t* chunk, std::size_t) {
 // ---- database upload ----
 
 DatabaseUploadJob::DatabaseUploadJob(TransferSink& sink, bool usbAdapter)
-    : TransferJob(sink, kUploadInitial), usbAdapter_(usbAdapter), dataBuffer_(chdb::kPayloadCapacity) {}
+    : TransferJob(sink, kUploadInitial), usbAdapter_(usbAdapter) {}
 
 void DatabaseUploadJob::FirstStep() {
   SendByte(usbAdapter_ ? kCmdUploadRequestUsb : kCmdUploadRequest);
@@ -212,13 +212,14 @@ void DatabaseUploadJob::TakeHeaderFrame() {
     return;
   }
   const uint32_t length = ReadLe32(frame + offsetof(chdb::SdxHeader, compressedLength));
-  if (length > dataBuffer_.size()) {
+  if (length > chdb::kPayloadCapacity) {
     // The block would not fit the data buffer: refuse the whole upload, write nothing.
     sink_.Status(text::kUploadTooLarge);
     Finish(TransferEnd::Refused);
     return;
   }
   receivedCount_ = 0;
+  dataBuffer_.assign(length, 0);
   SendByte(kAck);
   std::memcpy(&header_, frame, sizeof header_);
   compressedLength_ = length;
@@ -238,7 +239,7 @@ void DatabaseUploadJob::TakeBlockFrame() {
     SendByte(kNak);
     return;
   }
-  std::memcpy(dataBuffer_.data() + receivedCount_, frame, n);
+  if (n > 0) std::memcpy(dataBuffer_.data() + receivedCount_, frame, n);
   receivedCount_ += n;
   SendByte(kAck);
   sink_.Progress(ProgressOp::Position(receivedCount_));

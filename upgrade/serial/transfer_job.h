@@ -115,7 +115,7 @@ class DatabaseUploadJob : public TransferJob {
   chdb::SdxHeader header_{};
   uint32_t compressedLength_ = 0;
   uint32_t receivedCount_ = 0;
-  std::vector<uint8_t> dataBuffer_;  // chdb::kPayloadCapacity bytes
+  std::vector<uint8_t> dataBuffer_;  // the announced block, at most chdb::kPayloadCapacity bytes
 };
 
 // The state a mode starts in (and returns to at every stop).
