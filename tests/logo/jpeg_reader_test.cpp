@@ -74,6 +74,26 @@ TEST(LoadJpeg, PictureCutInItsDataStillLoadsAtFullSize) {
   EXPECT_EQ(picture->pixels.size(), 64u * 64 * 3);
 }
 
+TEST(LoadJpeg, PictureTooLargeForMemoryShowsItsOwnMessage) {
+  // A small picture whose frame header claims 20000 x 20000 pixels (400 megapixels).
+  ASSERT_TRUE(WriteJpeg("small.jpg", 8, 8, 3, std::vector<uint8_t>(8 * 8 * 3, 90)));
+  std::vector<uint8_t> bytes = ReadBytes("small.jpg");
+  size_t sof = 0;
+  for (size_t i = 0; i + 8 < bytes.size(); ++i)
+    if (bytes[i] == 0xFF && bytes[i + 1] == 0xC0) sof = i;
+  ASSERT_NE(sof, 0u);
+  // Marker, length (2), precision (1), height (2), width (2), all big-endian.
+  for (size_t at : {sof + 5, sof + 7}) {
+    bytes[at] = 20000 >> 8;
+    bytes[at + 1] = 20000 & 0xFF;
+  }
+  WriteBytes("huge.jpg", bytes);
+  FakePrompts prompts;
+  EXPECT_FALSE(logo::LoadJpeg("huge.jpg", prompts));
+  EXPECT_EQ(prompts.seen, (std::vector<RecordedPrompt>{
+                              {"message", "JpegFile :\nOut of memory", "Firmware...", PromptIcon::Stop}}));
+}
+
 TEST(LoadJpeg, MissingFileShowsItsOwnMessage) {
   FakePrompts prompts;
   EXPECT_FALSE(logo::LoadJpeg("missing.jpg", prompts));
