@@ -7,24 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 
 namespace chdb {
 namespace {
-
-bool WriteAll(int fd, const uint8_t* data, std::size_t size) {
-  while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 std::string FolderOf(const std::string& path) {
   auto slash = path.rfind('/');
@@ -40,37 +26,63 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& requested, const std::vector<ByteSpan>& pieces) {
-  std::string path = requested;
-  struct stat st {};
-  mode_t mode = NewFileMode();
-  if (::lstat(requested.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    std::unique_ptr<char, decltype(&::free)> resolved(::realpath(requested.c_str(), nullptr), &::free);
-    if (resolved) path = resolved.get();
-  }
-  if (::stat(path.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return false;
-    mode = st.st_mode & 07777;
-  }
+AtomicFile::~AtomicFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+}
 
-  std::string temp = path + ".XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = true;
-  for (const ByteSpan& piece : pieces) ok = ok && WriteAll(fd, piece.data, piece.size);
-  ok = ok && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
+bool AtomicFile::Open() {
+  target_ = requested_;
+  struct stat st {};
+  if (::lstat(requested_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::unique_ptr<char, decltype(&::free)> resolved(::realpath(requested_.c_str(), nullptr), &::free);
+    if (resolved) target_ = resolved.get();
   }
-  int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  mode_ = NewFileMode();
+  if (::stat(target_.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return false;
+    mode_ = st.st_mode & 07777;
+  }
+  std::string temp = target_ + ".XXXXXX";
+  fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd_ < 0) return false;
+  temp_ = std::move(temp);
+  return true;
+}
+
+std::size_t AtomicFile::Write(const void* data, std::size_t length) {
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  std::size_t done = 0;
+  while (fd_ >= 0 && done < length) {
+    const ssize_t n = ::write(fd_, bytes + done, length - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
+bool AtomicFile::Commit() {
+  if (fd_ < 0) return false;
+  bool ok = ::fchmod(fd_, mode_) == 0 && ::fsync(fd_) == 0;
+  ok = ::close(fd_) == 0 && ok;
+  fd_ = -1;
+  if (!ok || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;
+  temp_.clear();
+  const int dir = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
   return true;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::vector<ByteSpan>& pieces) {
+  AtomicFile file(path);
+  if (!file.Open()) return false;
+  for (const ByteSpan& piece : pieces)
+    if (file.Write(piece.data, piece.size) != piece.size) return false;
+  return file.Commit();
 }
 
 }  // namespace chdb

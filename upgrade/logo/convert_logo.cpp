@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "upgrade/logo/atomic_file.h"
+#include "database/atomic_file.h"
 #include "upgrade/logo/bmp_reader.h"
 #include "upgrade/logo/encoder_library.h"
 #include "upgrade/logo/encoder_params.h"
@@ -47,7 +47,7 @@ std::optional<RgbPicture> LoadPicture(const std::string& path, Prompts& prompts)
 // Writes the frame to "logo0.yuv" and tells standard output how that went. When it fails,
 // no earlier "logo0.yuv" is left behind for the encoder to take for this picture.
 void WriteYcbcrFile(const std::vector<uint8_t>& frame) {
-  AtomicFile file(kYcbcrFileName);
+  chdb::AtomicFile file(kYcbcrFileName);
   if (!file.Open()) {
     std::remove(kYcbcrFileName);
     std::printf("Can not create YCbCr file: %s\n", kYcbcrFileName);
