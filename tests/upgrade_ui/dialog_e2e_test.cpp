@@ -38,6 +38,17 @@ class Rxemu {
     process_.waitForFinished(1000);
   }
   const QString& device() const { return device_; }
+  // Waits for an event line such as "closed" (the emulator saw the port close).
+  bool WaitForEvent(const QString& event, int timeoutMs = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+      while (process_.canReadLine())
+        if (QString::fromLocal8Bit(process_.readLine()).trimmed() == event) return true;
+      process_.waitForReadyRead(50);
+    }
+    return false;
+  }
 
  private:
   QProcess process_;
@@ -223,7 +234,9 @@ TEST_F(UpgradeDialogEndToEnd, StopDuringATransferAsksAndLeavesTheDialogIdle) {
   EXPECT_EQ(status()->text(), "Sending main software ...");
   ExpectIdleWithEmptyBar();
 
-  // A second Start opens the port again and runs from the beginning.
+  // A second Start opens the port again and runs from the beginning. The emulator learns of
+  // the closed port only from its hang-up, which a quick reopen could hide from it.
+  ASSERT_TRUE(rx.WaitForEvent("closed"));
   RunTransfer();
   EXPECT_EQ(statuses.back(), "Upgrade successfully!");
 }

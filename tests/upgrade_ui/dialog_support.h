@@ -14,7 +14,12 @@ inline QApplication& App() {
   static int argc = 1;
   static char name[] = "upgrade_ui_test";
   static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
+  static QApplication* app = [] {
+    // Window tests never need a display, also when run by hand or when the test's
+    // environment did not reach the process.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
   return *app;
 }
 
