@@ -46,7 +46,7 @@ TransferSession::TransferSession(Prompts& prompts, SessionCallbacks callbacks)
 TransferSession::~TransferSession() { Stop(false); }
 
 void TransferSession::SetMode(UpgradeMode mode) {
-  config_.mode = mode;
+  mode_ = mode;
   if (!running_) state_ = InitialTransferState(mode);
 }
 
@@ -54,6 +54,7 @@ bool TransferSession::Start(const SessionConfig& config, std::unique_ptr<Transfe
   if (running_) return false;
   JoinWorker();  // a worker that ended by itself
   config_ = config;
+  mode_ = config.mode;
   file_ = std::move(file);
   state_ = InitialTransferState(config.mode);
 
@@ -164,14 +165,15 @@ bool TransferSession::Stop(bool askUser) {
   if (worker_.joinable() && worker_.get_id() == std::this_thread::get_id()) {
     // From inside a callback: the worker ends at its next turn; the owner finishes the sequence.
     running_ = false;
+    state_ = InitialTransferState(mode_);
     return true;
   }
   if (running_.exchange(false) && wakeFd_ >= 0) {
     uint64_t one = 1;
     (void)!::write(wakeFd_, &one, sizeof one);
   }
-  state_ = InitialTransferState(config_.mode);
   JoinWorker();
+  state_ = InitialTransferState(mode_);  // after the join: the worker no longer updates it
   port_.Close();  // opened but never handed to a worker
   if (callbacks_.progress) callbacks_.progress(ProgressOp::Position(0));
   file_.reset();

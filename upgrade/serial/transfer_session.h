@@ -81,6 +81,7 @@ class TransferSession {
   int wakeFd_ = -1;
   std::atomic<bool> running_{false};
   std::atomic<int> state_{0};
+  std::atomic<UpgradeMode> mode_{UpgradeMode::DownloadSoftware};  // whose initial state Stop restores
 };
 
 }  // namespace upgrade
