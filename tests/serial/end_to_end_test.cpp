@@ -329,6 +329,22 @@ TEST(Cli, SoftwareAndUploadComplete) {
   EXPECT_EQ(ReadFile(saved), sdx);
 }
 
+TEST(Cli, LogoModesSendLogoBinFromTheCurrentFolder) {
+  Folder dir, work;
+  const Bytes logo = ImageFile(3000);
+  WriteFile(work / "logo.bin", logo);
+  Receiver rx(dir, {"--image-out", dir / "rx.bin", "--erase-ms", "100"});
+  ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "radio-logo", "--usb-adapter"}, work.path);
+  EXPECT_EQ(cli.Wait(), 0) << cli.allStderr();
+  EXPECT_EQ(ReadFile(dir / "rx.bin"), logo);
+  EXPECT_TRUE(rx.process.WaitForLine("logo"));
+
+  fs::remove(work / "logo.bin");
+  ChildProcess missing(kCli, {"--port", rx.pty, "--mode", "start-logo"}, work.path);
+  EXPECT_EQ(missing.Wait(), 1);
+  EXPECT_EQ(missing.allStderr(), "Firmware...: Open the file failed!\n");
+}
+
 TEST(Cli, RefusedFileAndBadPortFailWithMessages) {
   Folder dir;
   WriteFile(dir / "bad.bin", Bytes(40, 1));
@@ -360,6 +376,13 @@ TEST(Cli, CtrlCStopsAndAVanishedDeviceFails) {
     cli.Signal(SIGINT);
     EXPECT_EQ(cli.Wait(), 3);
     EXPECT_TRUE(rx.process.WaitForLine("closed"));
+  }
+  {
+    Receiver rx(dir, {"--stall-after", "2"});
+    ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "software", "--file", dir / "fw.bin", "--stall-timeout", "0.3"},
+                     dir.path);
+    EXPECT_EQ(cli.Wait(), 4);
+    EXPECT_NE(cli.allStdout().find(text::kStalled), std::string::npos);
   }
   {
     Receiver rx(dir, {"--hangup-after", "2"});
