@@ -54,7 +54,7 @@ void SerialPort::Purge() {
   if (fd_ >= 0) ::tcflush(fd_, TCIOFLUSH);
 }
 
-bool SerialPort::WriteAll(const uint8_t* data, std::size_t count, int cancelFd) {
+bool SerialPort::WriteBytes(const uint8_t* data, std::size_t count, int cancelFd) {
   while (count > 0) {
     if (fd_ < 0) return false;
     ssize_t n = ::write(fd_, data, count);

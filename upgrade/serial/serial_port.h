@@ -36,7 +36,7 @@ class SerialPort {
 
   // Writes all bytes, waiting for room in the driver's queue. Gives up (false) when the
   // device fails or cancelFd becomes readable.
-  bool WriteAll(const uint8_t* data, std::size_t count, int cancelFd);
+  bool WriteBytes(const uint8_t* data, std::size_t count, int cancelFd);
 
   // Reads what the driver already holds, at most max bytes. Returns the count, 0 when
   // nothing is waiting, -1 when the device is gone (hang-up, EIO or end of file).

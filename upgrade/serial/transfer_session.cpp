@@ -17,7 +17,7 @@ class TransferSession::WorkerSink : public TransferSink {
   explicit WorkerSink(TransferSession& session) : s_(session) {}
 
   void Send(const uint8_t* data, std::size_t count) override {
-    if (!writeFailed && !s_.port_.WriteAll(data, count, s_.wakeFd_)) writeFailed = true;
+    if (!writeFailed && !s_.port_.WriteBytes(data, count, s_.wakeFd_)) writeFailed = true;
   }
   void Status(const std::string& text) override {
     if (s_.callbacks_.status) s_.callbacks_.status(text);

@@ -50,12 +50,12 @@ class TransferSession {
   TransferSession(const TransferSession&) = delete;
   TransferSession& operator=(const TransferSession&) = delete;
 
-  // Opens the port and starts the worker (OpenLink). The session keeps file until the next
-  // Stop, also when opening fails. Returns false, after telling the user, when the port cannot
-  // be used; false without a message when a transfer is already running.
+  // OpenLink: opens and sets up the port and starts the worker. The session keeps file until
+  // the next Stop, also when opening fails. Returns false, after telling the user, when the port
+  // cannot be used; false without a message when a transfer is already running.
   bool Start(const SessionConfig& config, std::unique_ptr<TransferFile> file);
 
-  // The stop sequence. With askUser and a transfer running, asks "Do you really want to
+  // StopLink, the stop sequence. With askUser and a transfer running, asks "Do you really want to
   // stop?" first and returns false, changing nothing, on No.
   bool Stop(bool askUser = true);
 
