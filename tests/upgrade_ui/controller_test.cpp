@@ -204,6 +204,7 @@ TEST(UpgradeControllerTest, UploadDataNeedsNoFileAndHasNoOpen) {
   EXPECT_EQ(config.portPath, "/dev/ttyS0");
   EXPECT_TRUE(config.usbAdapter);
   EXPECT_EQ(config.uploadDirectory, r.dir.path());
+  EXPECT_EQ(config.stallTimeoutMs, 0);  // the dialog waits for the receiver as long as it takes
   EXPECT_EQ(r.engine->startFileLengths[0], 0u);
   const std::vector<ProgressOp> expected{ProgressOp::Position(0), ProgressOp::Range32(500), ProgressOp::Position(0)};
   EXPECT_EQ(std::vector<ProgressOp>(r.view.progress.begin() + static_cast<long>(before), r.view.progress.end()),
@@ -404,7 +405,7 @@ TEST(UpgradeControllerTest, StartOpensTheChosenOrTypedPort) {
     const char* device;
   };
   const Case cases[] = {{"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"ttyACM3", "/dev/ttyACM3"}, {"  /tmp/rxemu-pty ", "/tmp/rxemu-pty"},
-                        {"pts/7", "pts/7"}, {"", ""}};
+                        {"pts/7", "/dev/pts/7"}, {"COM1", "/dev/COM1"}, {"", ""}};
   for (const Case& testCase : cases) {
     EXPECT_EQ(upgrade::PortDevicePath(testCase.typed), testCase.device) << testCase.typed;
   }

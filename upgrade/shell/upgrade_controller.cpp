@@ -16,7 +16,7 @@ std::string PortDevicePath(const std::string& portText) {
   if (first == std::string::npos) return {};
   const auto last = portText.find_last_not_of(" \t");
   std::string name = portText.substr(first, last - first + 1);
-  if (name.find('/') == std::string::npos) name = "/dev/" + name;
+  if (name.front() != '/') name = "/dev/" + name;  // never a file relative to the working folder
   return name;
 }
 
@@ -283,6 +283,7 @@ bool UpgradeController::Start() {
   config.mode = state_.mode;
   config.usbAdapter = state_.usbAdapter;
   config.uploadDirectory = state_.startDirectory;
+  config.stallTimeoutMs = services_.stallTimeoutMs;
   ++generation_;
   view_.SetBusy(true);
   const bool started = engine_->Start(config, std::move(opened->file));

@@ -39,6 +39,9 @@ struct ControllerServices {
   std::function<void()> wake;
   // Told on the window's thread once a transfer that ended by itself has been wound up.
   std::function<void(TransferEnd)> transferEnded;
+  // Ends a transfer whose receiver stays silent this long; 0 waits as long as it takes, as
+  // the dialog does. For unattended front ends.
+  int stallTimeoutMs = 0;
 };
 
 struct UpgradeDialogState {
@@ -60,8 +63,8 @@ struct UpgradeDialogState {
   uint32_t progressPosition = 0;
 };
 
-// The device to open for what the port box holds: a bare name ("ttyUSB0") is looked up in
-// /dev, a path is taken as it stands; surrounding blanks are dropped.
+// The device to open for what the port box holds: an absolute path is taken as it stands,
+// anything else ("ttyUSB0", "pts/3") is looked up under /dev; surrounding blanks are dropped.
 std::string PortDevicePath(const std::string& portText);
 
 // The file name shown after a picture was converted: the path without its folder.
