@@ -33,9 +33,11 @@ class PtyLine : public rxemu::Line {
 
   void Write(const uint8_t* data, std::size_t count) override {
     const std::size_t step = chunk_ > 0 ? static_cast<std::size_t>(chunk_) : count;
-    // Paced: byte i leaves one byte time after byte i-1, on an absolute schedule so that
-    // oversleeping does not add up.
-    Clock::time_point start = std::max(outFreeAt_, Clock::now());
+    // Paced: the answer starts when the line is free and what it answers has arrived; byte i
+    // leaves one byte time after byte i-1, on an absolute schedule so that oversleeping does
+    // not add up.
+    Clock::time_point start = std::max(outFreeAt_, answerNotBefore_);
+    if (!pace_) start = Clock::now();
     for (std::size_t done = 0; done < count;) {
       const std::size_t piece = std::min(step, count - done);
       if (pace_) {
@@ -54,9 +56,7 @@ class PtyLine : public rxemu::Line {
     }
     if (pace_) outFreeAt_ = std::max(outFreeAt_, start + kByteTime * static_cast<long>(count));
   }
-  void WaitForInput() override {
-    if (pace_) std::this_thread::sleep_until(inArrivedAt_);
-  }
+  void WaitForInput() override { answerNotBefore_ = inArrivedAt_; }
   void Sleep(std::chrono::milliseconds ms) override { std::this_thread::sleep_for(ms); }
   void HangUp() override {
     ::close(master_);
@@ -96,6 +96,7 @@ class PtyLine : public rxemu::Line {
   int chunk_;
   Clock::time_point outFreeAt_{};
   Clock::time_point inArrivedAt_{};
+  Clock::time_point answerNotBefore_{};
 };
 
 void Usage() {
