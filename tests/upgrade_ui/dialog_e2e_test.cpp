@@ -156,10 +156,10 @@ TEST_F(UpgradeDialogEndToEnd, DownloadData) {
 
   RunTransfer();
   EXPECT_EQ(statuses, QStringList({"Downloading the Data ...", "End !!!"}));
-  const std::vector<ProgressOp> expected{ProgressOp::Position(0), ProgressOp::Range32(1064), ProgressOp::Position(0),
-                                         ProgressOp::Range16(1000 / 256 + 2), ProgressOp::Position(1),
-                                         ProgressOp::Position(2), ProgressOp::Position(3), ProgressOp::Position(4),
-                                         ProgressOp::Position(5), ProgressOp::Position(0)};
+  const std::vector<ProgressOp> expected{
+      ProgressOp::Position(0), ProgressOp::Range32(1064), ProgressOp::Position(0), ProgressOp::Range16(1000 / 256 + 2),
+      ProgressOp::Position(1), ProgressOp::Position(2),   ProgressOp::Position(3), ProgressOp::Position(4),
+      ProgressOp::Position(5), ProgressOp::Position(0)};
   EXPECT_EQ(dialog->ops, expected);
   ExpectIdleWithEmptyBar();
   EXPECT_EQ(ReadFile(dir.file("rx-database.sdx")), database);
@@ -174,10 +174,9 @@ TEST_F(UpgradeDialogEndToEnd, UploadData) {
   RunTransfer();
   EXPECT_EQ(statuses, QStringList({"Uploading the database header ...", "Uploading Data ... ", "Uploading End ... ",
                                    "End !!! "}));
-  const std::vector<ProgressOp> expected{ProgressOp::Position(0),   ProgressOp::Range32(500),
-                                         ProgressOp::Position(0),   ProgressOp::Range32(702),
-                                         ProgressOp::Position(256), ProgressOp::Position(512),
-                                         ProgressOp::Position(700), ProgressOp::Position(0)};
+  const std::vector<ProgressOp> expected{
+      ProgressOp::Position(0),   ProgressOp::Range32(500),  ProgressOp::Position(0),   ProgressOp::Range32(702),
+      ProgressOp::Position(256), ProgressOp::Position(512), ProgressOp::Position(700), ProgressOp::Position(0)};
   EXPECT_EQ(dialog->ops, expected);
   ExpectIdleWithEmptyBar();
   // Written into the start-up folder under the signature's name, magic and checksum set.

@@ -93,7 +93,8 @@ TEST(UpgradeDialogTest, ShowsEveryControlWithItsTextInTheDialogsOrder) {
   EXPECT_EQ(ports->currentText(), "/dev/ttyS0");
   EXPECT_TRUE(ports->isEditable());
 
-  const char* buttons[][2] = {{"openButton", "&Open"}, {"startButton", "&Start"}, {"stopButton", "Sto&p"}, {"exitButton", "&Exit"}};
+  const char* buttons[][2] = {
+      {"openButton", "&Open"}, {"startButton", "&Start"}, {"stopButton", "Sto&p"}, {"exitButton", "&Exit"}};
   int previousRight = -1;
   for (auto& [name, label] : buttons) {
     auto* button = r.child<QPushButton>(name);
@@ -104,8 +105,12 @@ TEST(UpgradeDialogTest, ShowsEveryControlWithItsTextInTheDialogsOrder) {
     previousRight = button->geometry().right();
   }
   // Rows from top to bottom: lists, status, file, progress, buttons; everything inside.
-  const int rows[] = {ports->y(), modes->y(), r.child<QLineEdit>("statusLine")->y(), r.child<QLineEdit>("fileLine")->y(),
-                      r.child<QProgressBar>("progressBar")->y(), r.child<QPushButton>("openButton")->y()};
+  const int rows[] = {ports->y(),
+                      modes->y(),
+                      r.child<QLineEdit>("statusLine")->y(),
+                      r.child<QLineEdit>("fileLine")->y(),
+                      r.child<QProgressBar>("progressBar")->y(),
+                      r.child<QPushButton>("openButton")->y()};
   for (std::size_t i = 1; i < std::size(rows); ++i) EXPECT_LT(rows[i - 1], rows[i]) << i;
   EXPECT_LT(ports->geometry().right(), baud->x());
   EXPECT_LT(modes->geometry().right(), r.child<QCheckBox>("usbAdapter")->x());
@@ -120,7 +125,8 @@ TEST(UpgradeDialogTest, ShowsEveryControlWithItsTextInTheDialogsOrder) {
 TEST(UpgradeDialogTest, StartRightAfterLaunchAsksForAFile) {
   DialogRig r;
   r.Click("startButton");
-  EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "Please Select a file first!", "Upgrade", PromptIcon::None}));
+  EXPECT_EQ(r.prompts.seen.back(),
+            (RecordedPrompt{"message", "Please Select a file first!", "Upgrade", PromptIcon::None}));
   EXPECT_FALSE(r.child<QPushButton>("startButton")->isEnabled());
   EXPECT_FALSE(r.child<QPushButton>("stopButton")->isEnabled());
   EXPECT_TRUE(r.child<QPushButton>("openButton")->isEnabled());
@@ -190,7 +196,8 @@ TEST(UpgradeDialogTest, CloseBoxAnsweredNoStillEndsTheProgram) {
   ASSERT_TRUE(r.engine->running);
   r.prompts.yesNoAnswers.push_back(false);
   r.dialog->close();
-  EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
+  EXPECT_EQ(r.prompts.seen.back(),
+            (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
   EXPECT_FALSE(r.dialog->isVisible());
   r.dialog.reset();  // the program ends: the transfer goes with it
   EXPECT_FALSE(r.engine->running);

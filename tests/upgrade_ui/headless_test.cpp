@@ -75,14 +75,24 @@ struct Case {
 
 TEST(HeadlessControllerTest, TransfersRunWithoutAWindow) {
   const std::vector<Case> cases = {
-      {"database download", UpgradeMode::DownloadData, {"--sdx-out", "DIR/rx.sdx"}, SdxFile(513),
-       {"Downloading the Data ...", "End !!!"}, TransferEnd::Completed},
-      {"firmware with a NAK and a split answer", UpgradeMode::DownloadSoftware,
-       {"--image-out", "DIR/rx.bin", "--nak-frame", "2", "--extra-bytes", "2", "--erase-ms", "20"}, ImageFile(1000),
+      {"database download",
+       UpgradeMode::DownloadData,
+       {"--sdx-out", "DIR/rx.sdx"},
+       SdxFile(513),
+       {"Downloading the Data ...", "End !!!"},
+       TransferEnd::Completed},
+      {"firmware with a NAK and a split answer",
+       UpgradeMode::DownloadSoftware,
+       {"--image-out", "DIR/rx.bin", "--nak-frame", "2", "--extra-bytes", "2", "--erase-ms", "20"},
+       ImageFile(1000),
        {"Sending main software ...", "Erasing flash and writing data,please wait ...", "Upgrade successfully!"},
        TransferEnd::Completed},
-      {"receiver gone mid-transfer", UpgradeMode::DownloadSoftware, {"--hangup-after", "2"}, ImageFile(3000),
-       {"Sending main software ...", upgrade::text::kDeviceLost}, TransferEnd::DeviceLost},
+      {"receiver gone mid-transfer",
+       UpgradeMode::DownloadSoftware,
+       {"--hangup-after", "2"},
+       ImageFile(3000),
+       {"Sending main software ...", upgrade::text::kDeviceLost},
+       TransferEnd::DeviceLost},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);

@@ -88,7 +88,10 @@ inline std::vector<uint8_t> BmpFile(int width, int height) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       uint8_t* p = &bytes[54 + static_cast<std::size_t>(y) * rowBytes + x * 3];
-      if (x < width / 2) p[2] = 0xFF; else p[0] = 0xFF;
+      if (x < width / 2)
+        p[2] = 0xFF;
+      else
+        p[0] = 0xFF;
     }
   return bytes;
 }

@@ -82,11 +82,11 @@ class UpgradeController {
   void SelectPort(int index);
   void ChangeMode(UpgradeMode mode);
   void Open();
-  bool Start();          // true when a transfer now runs
-  bool Stop();           // false when the user answered No
-  void Exit();           // closes at once, without the stop sequence
+  bool Start();            // true when a transfer now runs
+  bool Stop();             // false when the user answered No
+  void Exit();             // closes at once, without the stop sequence
   void ConfirmAndClose();  // the Enter key: reads the controls, then closes like Exit
-  void CloseBox();       // Stop with its question, then the window closes whatever the answer
+  void CloseBox();         // Stop with its question, then the window closes whatever the answer
 
   // Worker outputs; reach the window through the bridge when called from the worker.
   void SetStatus(const std::string& text);

@@ -16,11 +16,16 @@ QString Caption(const std::string& caption) {
 
 QMessageBox::Icon BoxIcon(PromptIcon icon) {
   switch (icon) {
-    case PromptIcon::None: return QMessageBox::NoIcon;
-    case PromptIcon::Information: return QMessageBox::Information;
-    case PromptIcon::Exclamation: return QMessageBox::Warning;
-    case PromptIcon::Stop: return QMessageBox::Critical;
-    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::None:
+      return QMessageBox::NoIcon;
+    case PromptIcon::Information:
+      return QMessageBox::Information;
+    case PromptIcon::Exclamation:
+      return QMessageBox::Warning;
+    case PromptIcon::Stop:
+      return QMessageBox::Critical;
+    case PromptIcon::Question:
+      return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
@@ -72,8 +77,8 @@ QString ConvertFileFilter(const std::string& filter) {
     const qsizetype bracket = description.indexOf(QLatin1Char('('));
     if (bracket > 0) description = description.left(bracket).trimmed();
     const QStringList patterns = PatternsOf(parts[i + 1]);
-    out << description + QStringLiteral(" (") + (patterns.isEmpty() ? QStringLiteral("*") : patterns.join(QLatin1Char(' '))) +
-               QLatin1Char(')');
+    out << description + QStringLiteral(" (") +
+               (patterns.isEmpty() ? QStringLiteral("*") : patterns.join(QLatin1Char(' '))) + QLatin1Char(')');
   }
   return out.join(QLatin1String(";;"));
 }

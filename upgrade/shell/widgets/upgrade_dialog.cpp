@@ -51,11 +51,17 @@ UpgradeDialog::UpgradeDialog(Prompts& prompts, ControllerServices services, QWid
   setContextMenuPolicy(Qt::ActionsContextMenu);
 
   services.wake = [this] {
-    QMetaObject::invokeMethod(this, [this] { if (controller_) controller_->ProcessPending(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (controller_) controller_->ProcessPending();
+        },
+        Qt::QueuedConnection);
   };
   controller_ = std::make_unique<UpgradeController>(*this, prompts, std::move(services));
 
-  connect(portList_, qOverload<int>(&QComboBox::activated), this, [this](int index) { controller_->SelectPort(index); });
+  connect(portList_, qOverload<int>(&QComboBox::activated), this,
+          [this](int index) { controller_->SelectPort(index); });
   connect(modeList_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
     if (index >= 0 && index < static_cast<int>(std::size(kModeList))) controller_->ChangeMode(kModeList[index]);
   });
@@ -104,7 +110,10 @@ void UpgradeDialog::BuildControls() {
   label(text::kModeLabel, 12, 32)->setObjectName(QStringLiteral("modeLabel"));
   modeList_ = new QComboBox(this);  // 1039
   modeList_->setObjectName(QStringLiteral("modeList"));
-  for (UpgradeMode mode : kModeList) modeList_->addItem(QString::fromLatin1(ModeListText(mode).data(), static_cast<int>(ModeListText(mode).size())));
+  for (UpgradeMode mode : kModeList) {
+    const std::string_view text = ModeListText(mode);
+    modeList_->addItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  }
   modeList_->setGeometry(u.x(49), u.y(32) - (modeList_->sizeHint().height() - u.y(12)) / 2, u.x(92),
                          modeList_->sizeHint().height());
 
