@@ -1,6 +1,8 @@
 // The upgrade dialog on the offscreen platform: its controls, keys, menus and boxes.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -238,6 +240,26 @@ TEST(UpgradeDialogTest, AboutBoxFromF1AndTheContextMenu) {
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(r.dialog->actions().contains(about));
   EXPECT_EQ(about->text(), "&About Upgrade...");
+}
+
+TEST(UpgradeDialogTest, ProgressOperationsDriveTheBar) {
+  DialogRig r;
+  auto* bar = r.child<QProgressBar>("progressBar");
+  r.dialog->SetRange16(93370);  // held in 16 bits: 93370 - 65536
+  EXPECT_EQ(bar->maximum(), 27834);
+  r.dialog->SetPosition(1000);
+  EXPECT_EQ(bar->value(), 1000);
+  r.dialog->SetPosition(30000);  // beyond the wrapped range: a full bar
+  EXPECT_EQ(bar->value(), 27834);
+  r.dialog->SetRange32(93370);
+  EXPECT_EQ(bar->maximum(), 93370);
+  r.dialog->SetRange32(0xFFFFFFFFu);
+  EXPECT_EQ(bar->maximum(), INT_MAX);
+  r.dialog->SetRange16(65536);  // wraps to an empty range: an empty bar, not a busy indicator
+  EXPECT_EQ(bar->minimum(), 0);
+  EXPECT_GT(bar->maximum(), 0);
+  r.dialog->SetPosition(0);
+  EXPECT_EQ(bar->value(), 0);
 }
 
 TEST(UpgradeDialogTest, QtPromptsShowCaptionIconAndButtons) {

@@ -192,14 +192,23 @@ void UpgradeDialog::SetEnables(const ControlEnables& enables) {
 }
 
 void UpgradeDialog::ApplyProgress(ProgressOp op) {
-  if (op.kind == ProgressOp::Kind::Position) {
-    // A position beyond the range shows a full bar, as a native progress control would.
-    progress_->setValue(std::min(ClampToInt(op.value), progress_->maximum()));
-    return;
+  switch (op.kind) {
+    case ProgressOp::Kind::Range32: SetRange32(op.value); break;
+    case ProgressOp::Kind::Range16: SetRange16(op.value); break;
+    case ProgressOp::Kind::Position: SetPosition(op.value); break;
   }
+}
+
+void UpgradeDialog::SetRange32(uint32_t maximum) {
   // An empty range would turn a QProgressBar into a busy indicator; show it as an empty bar.
-  const int maximum = std::max(1, ClampToInt(op.value));
-  progress_->setRange(0, maximum);
+  progress_->setRange(0, std::max(1, ClampToInt(maximum)));
+}
+
+void UpgradeDialog::SetRange16(uint32_t maximum) { SetRange32(maximum & 0xFFFFu); }
+
+void UpgradeDialog::SetPosition(uint32_t position) {
+  // A position beyond the range shows a full bar, as a native progress control would.
+  progress_->setValue(std::min(ClampToInt(position), progress_->maximum()));
 }
 
 void UpgradeDialog::SetBusy(bool busy) {

@@ -43,6 +43,11 @@ class UpgradeDialog : public QDialog, public UpgradeView {
   void ShowCheckingWindow(const std::string& text) override;
   void CloseCheckingWindow() override;
   void Repaint() override { repaint(); }
+
+  // The progress bar's three operations; ApplyProgress dispatches to them.
+  void SetRange32(uint32_t maximum);
+  void SetRange16(uint32_t maximum);  // the maximum is held in 16 bits: larger values wrap
+  void SetPosition(uint32_t position);
   void CloseWindow() override;
 
  public slots:
