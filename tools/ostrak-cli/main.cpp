@@ -3,6 +3,7 @@
 //   ostrak-cli --port DEVICE --mode software|data|upload|start-logo|radio-logo
 //              [--file PATH] [--usb-adapter] [--stall-timeout SECONDS]
 //   ostrak-cli --list-ports
+//   ostrak-cli --convert-logo PICTURE [--radio]
 //
 // Messages go to stderr, status texts to stdout one per line, and a progress bar to stderr
 // when it is a terminal. Exit status: 0 done, 1 bad arguments or refused file, 2 port cannot
@@ -22,6 +23,8 @@
 #include <string>
 
 #include "common/prompts.h"
+#include "upgrade/logo/convert_logo.h"
+#include "upgrade/shell/dialog_texts.h"
 #include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/port_list.h"
 #include "upgrade/serial/status_texts.h"
@@ -108,13 +111,16 @@ struct Args {
   bool usbAdapter = false;
   bool listPorts = false;
   int stallTimeoutMs = 0;
+  std::string convertLogo;  // picture to turn into logo.bin, without a transfer
+  bool radioLogo = false;
 };
 
 void Usage() {
   std::fprintf(stderr,
                "usage: ostrak-cli --port DEVICE --mode software|data|upload|start-logo|radio-logo\n"
                "                  [--file PATH] [--usb-adapter] [--stall-timeout SECONDS]\n"
-               "       ostrak-cli --list-ports\n");
+               "       ostrak-cli --list-ports\n"
+               "       ostrak-cli --convert-logo PICTURE [--radio]\n");
 }
 
 std::optional<UpgradeMode> ParseMode(const std::string& text) {
@@ -138,6 +144,12 @@ std::optional<Args> ParseArgs(int argc, char** argv) {
       args.listPorts = true;
     } else if (arg == "--usb-adapter") {
       args.usbAdapter = true;
+    } else if (arg == "--radio") {
+      args.radioLogo = true;
+    } else if (arg == "--convert-logo") {
+      auto v = value();
+      if (!v || v->empty()) return std::nullopt;
+      args.convertLogo = *v;
     } else if (arg == "--port" || arg == "--mode" || arg == "--file" || arg == "--stall-timeout") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -154,15 +166,26 @@ std::optional<Args> ParseArgs(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (!args.listPorts && (args.port.empty() || !args.mode)) return std::nullopt;
+  if (!args.listPorts && args.convertLogo.empty() && (args.port.empty() || !args.mode)) return std::nullopt;
   return args;
 }
 
-// The file the transfer sends, checked as the dialog checks it. Logo modes send logo.bin
-// from the current folder; a picture conversion that writes it belongs right here.
+// Turns the picture into logo0.yuv and logo.bin in the current folder, telling the user
+// when the picture cannot be used, as the dialog does.
+bool ConvertPicture(const std::string& picture, bool radio, Console& console) {
+  if (logo::ConvertLogo(picture, radio ? 1 : 0, console)) return true;
+  console.message(upgrade::text::kPictureNotSupported, upgrade::text::kCaptionFirmware, PromptIcon::Stop);
+  return false;
+}
+
+// The file the transfer sends, checked as the dialog checks it. Logo modes convert the
+// picture given with --file and send logo.bin from the current folder (without --file, the
+// logo.bin already there).
 bool PrepareFile(const Args& args, Console& console, std::string& checkedPath) {
   const UpgradeMode mode = *args.mode;
-  if (mode == UpgradeMode::UploadData || upgrade::IsLogoMode(mode)) return true;
+  if (mode == UpgradeMode::UploadData) return true;
+  if (upgrade::IsLogoMode(mode))
+    return args.file.empty() || ConvertPicture(args.file, mode == UpgradeMode::DownloadRadioLogo, console);
   if (args.file.empty()) {
     console.message(upgrade::text::kSelectFileFirst, upgrade::text::kCaptionUpgrade, PromptIcon::None);
     return false;
@@ -195,6 +218,7 @@ int main(int argc, char** argv) {
   }
   Console console;
   if (args->listPorts) return ListPortsCommand(console);
+  if (!args->convertLogo.empty()) return ConvertPicture(args->convertLogo, args->radioLogo, console) ? kOk : kBadInput;
 
   std::string checkedPath;
   if (!PrepareFile(*args, console, checkedPath)) return kBadInput;
