@@ -2,6 +2,8 @@
 // channel list, the menus per node kind, and that nothing happens without a database.
 #include <QApplication>
 
+#include "database/default_database.h"
+#include "database/sdx_file.h"
 #include "editor/channels/channel_listing.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
@@ -69,6 +71,34 @@ TEST_F(TreeNodes, OpenFillsSatellitesTranspondersAndGroupsWithAntennaExpanded) {
     for (int b = a + 1; b < CLeftView::kRootCount; ++b)
       EXPECT_NE(Tree().NodeImage(Root(CLeftView::RootNode(a))).toImage(),
                 Tree().NodeImage(Root(CLeftView::RootNode(b))).toImage());
+}
+
+TEST_F(TreeNodes, AFullDatabaseShowsAllHundredSatellitesAndFourThousandTransponders) {
+  auto full = std::make_unique<chdb::ChannelDatabase>();
+  chdb::ResetToNewDatabase(*full);
+  full->satelliteCount = chdb::kMaxSatellites;
+  for (int s = 0; s < chdb::kMaxSatellites; ++s) {
+    full->satellites[s] = veltrin::NewSatelliteDefaults();
+    chdb::SetFieldText(full->satellites[s].name, 16, "Sat " + std::to_string(s + 1));
+  }
+  full->transponderCount = chdb::kMaxTransponders;
+  for (int t = 0; t < chdb::kMaxTransponders; ++t) {
+    // Interleaved owners, so that each satellite's nodes come from all over the table.
+    chdb::TransponderRecord tp = veltrin::NewTransponderDefaults(t % chdb::kMaxSatellites);
+    tp.frequency = static_cast<uint16_t>(10000 + t);
+    tp.SetTpId(static_cast<uint32_t>(t));
+    full->transponders[t] = tp;
+  }
+  const std::string path = dir.filePath("full.sdx").toStdString();
+  ASSERT_EQ(chdb::WriteSdxFile(path, *full), chdb::WriteOutcome::Written);
+  ASSERT_TRUE(frame->OpenFile(QString::fromStdString(path)));
+
+  ExpectNodesMatchDatabase();
+  EXPECT_EQ(Sat(99)->childCount(), chdb::kMaxTransponders / chdb::kMaxSatellites);
+  EXPECT_EQ(Text(Tp(99, 39)), "40 | " + std::to_string(10000 + 3999) + " | VER | 27500 | 3/4");
+  Click(Tp(99, 39));
+  EXPECT_EQ(Db().selectedSatellite, 99);
+  EXPECT_EQ(Db().selectedTransponderId, 3999);
 }
 
 TEST_F(TreeNodes, SatelliteTextsShowTheLnbDiseqcAndMotorParts) {

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -149,7 +150,10 @@ class TreeWindowTest : public ::testing::Test {
 
   QPoint Center(QTreeWidgetItem* item) {
     Tree().scrollToItem(item);
-    return Tree().visualItemRect(item).center();
+    // On the node's text near its start: the column can be wider than the pane.
+    const QRect rect = Tree().visualItemRect(item);
+    const int x = std::min(rect.left() + 40, Tree().viewport()->width() - 2);
+    return QPoint(x, rect.center().y());
   }
   void Click(QTreeWidgetItem* item) {
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, Center(item));

@@ -1,6 +1,7 @@
 #include "editor/satellites/widgets/left_view.h"
 
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -50,6 +51,10 @@ CLeftView::CLeftView(CChanvelDoc& doc, CChanvelView& list, QWidget* parent)
   setDragDropMode(QAbstractItemView::NoDragDrop);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformRowHeights(true);
+  // Long node texts scroll sideways instead of being cut short.
+  setTextElideMode(Qt::ElideNone);
+  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header()->setStretchLastSection(false);
   connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
     if (current && DatabaseOpen()) SelectionChanged(current);
   });
