@@ -14,14 +14,18 @@ function(add_project_test name)
     PROJECT_DATA_DIR="${PROJECT_DATA_DIR}"
     PROJECT_TEST_DATA_DIR="${PROJECT_TEST_DATA_DIR}"
     PROJECT_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-  set(env "HOME=${CMAKE_BINARY_DIR}/test-home/${name};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}/.config")
+  set(home ${CMAKE_BINARY_DIR}/test-home/${name})
+  file(MAKE_DIRECTORY ${home})
+  # The environment is set by running the tests through env(1): a list given as the ENVIRONMENT
+  # property does not survive gtest_discover_tests' argument handling.
+  set(launcher /usr/bin/env HOME=${home} XDG_CONFIG_HOME=${home}/.config)
   if(T_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND launcher QT_QPA_PLATFORM=offscreen)
   endif()
-  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${name})
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   gtest_discover_tests(${name}
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/test-home/${name}
-    PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300
+    WORKING_DIRECTORY ${home}
+    PROPERTIES TIMEOUT 300
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
