@@ -305,6 +305,41 @@ TEST(Session, PortInUseOrMissingIsOccupied) {
 
 // ---------------------------------------------------------------- ostrak-cli
 
+// A small 24-bit BMP picture (bottom-up rows) for the logo modes.
+Bytes BmpPicture(int width, int height) {
+  const uint32_t rowBytes = static_cast<uint32_t>(width * 3 + 3) / 4 * 4;
+  const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
+  Bytes out;
+  auto put = [&out](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  };
+  out = {'B', 'M'};
+  put(54 + imageBytes, 4);
+  put(0, 4);
+  put(54, 4);
+  put(40, 4);
+  put(static_cast<uint32_t>(width), 4);
+  put(static_cast<uint32_t>(height), 4);
+  put(1, 2);
+  put(24, 2);
+  put(0, 4);
+  put(imageBytes, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  for (int y = 0; y < height; ++y) {
+    Bytes row(rowBytes, 0);
+    for (int x = 0; x < width; ++x) {
+      row[x * 3] = static_cast<uint8_t>(x * 4);
+      row[x * 3 + 1] = static_cast<uint8_t>(y * 5);
+      row[x * 3 + 2] = static_cast<uint8_t>(128 + x - y);
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  return out;
+}
+
 TEST(Cli, SoftwareAndUploadComplete) {
   Folder dir, work;
   const Bytes image = ImageFile(5000);
@@ -315,55 +350,124 @@ TEST(Cli, SoftwareAndUploadComplete) {
 
   ChildProcess software(kCli, {"--port", rx.pty, "--mode", "software", "--file", dir / "fw.bin"}, work.path);
   EXPECT_EQ(software.Wait(), 0) << software.allStderr();
-  EXPECT_EQ(software.allStdout(),
-            "You have opened a correct file!\nSending main software ...\n"
-            "Erasing flash and writing data,please wait ...\nUpgrade successfully!\n");
+  EXPECT_EQ(software.allStdout(), "Unconnect!\n" + fs::path(dir / "fw.bin").lexically_normal().string() +
+                                      "\nYou have opened a correct file!\nSending main software ...\n"
+                                      "Erasing flash and writing data,please wait ...\nUpgrade successfully!\n");
+  EXPECT_EQ(software.allStderr(), "Checking file,please waiting...\n");
   EXPECT_EQ(ReadFile(dir / "rx.bin"), image);
   ASSERT_TRUE(rx.process.WaitForLine("closed"));
 
   ChildProcess upload(kCli, {"--port", rx.pty, "--mode", "upload"}, work.path);
   EXPECT_EQ(upload.Wait(), 0) << upload.allStderr();
   const std::string saved = fs::canonical(work.path).string() + "/CHAN.SDX";
-  EXPECT_EQ(upload.allStdout(), "Uploading the database header ...\nUploading Data ... \nUploading End ... \n" + saved +
-                                    "\nEnd !!! \n");
+  EXPECT_EQ(upload.allStdout(), "Unconnect!\nUploading the database header ...\nUploading Data ... \n"
+                                "Uploading End ... \n" + saved + "\nEnd !!! \n");
   EXPECT_EQ(ReadFile(saved), sdx);
 }
 
-TEST(Cli, LogoModesSendLogoBinFromTheCurrentFolder) {
+TEST(Cli, UploadThatCannotBeWrittenEndsWithItsOwnStatus) {
   Folder dir, work;
-  const Bytes logo = ImageFile(3000);
-  WriteFile(work / "logo.bin", logo);
-  Receiver rx(dir, {"--image-out", dir / "rx.bin", "--erase-ms", "100"});
-  ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "radio-logo", "--usb-adapter"}, work.path);
-  EXPECT_EQ(cli.Wait(), 0) << cli.allStderr();
-  EXPECT_EQ(ReadFile(dir / "rx.bin"), logo);
-  EXPECT_TRUE(rx.process.WaitForLine("logo"));
-
-  fs::remove(work / "logo.bin");
-  ChildProcess missing(kCli, {"--port", rx.pty, "--mode", "start-logo"}, work.path);
-  EXPECT_EQ(missing.Wait(), 1);
-  EXPECT_EQ(missing.allStderr(), "Firmware...: Open the file failed!\n");
+  WriteFile(dir / "serve.sdx", SdxFile("CHAN.SDX", 800));
+  fs::create_directory(work / "CHAN.SDX");  // the name the database is saved under is taken
+  Receiver rx(dir, {"--serve", dir / "serve.sdx"});
+  ChildProcess upload(kCli, {"--port", rx.pty, "--mode", "upload"}, work.path);
+  EXPECT_EQ(upload.Wait(), 5) << upload.allStderr();
+  EXPECT_NE(upload.allStderr().find(text::kCantWrite), std::string::npos) << upload.allStderr();
+  EXPECT_TRUE(fs::is_directory(work / "CHAN.SDX"));
 }
 
-TEST(Cli, RefusedFileAndBadPortFailWithMessages) {
+TEST(Cli, LogoModesConvertThePictureAndSendLogoBin) {
+  Folder dir, work;
+  WriteFile(work / "pic.bmp", BmpPicture(64, 48));
+  Receiver rx(dir, {"--image-out", dir / "rx.bin", "--erase-ms", "100"});
+  ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "radio-logo", "--usb-adapter", "--file", "pic.bmp"}, work.path);
+  EXPECT_EQ(cli.Wait(), 0) << cli.allStderr();
+  const Bytes logo = ReadFile(work / "logo.bin");
+  ASSERT_GT(logo.size(), 28u);
+  EXPECT_EQ(logo[19], 1);  // the radio logo
+  EXPECT_EQ(ReadFile(dir / "rx.bin"), logo);
+  EXPECT_TRUE(rx.process.WaitForLine("logo"));
+  // The file line shows the picture's name after Open; the rest are the transfer's texts.
+  const std::string out = cli.allStdout();
+  EXPECT_EQ(out.rfind("Unconnect!\n", 0), 0u) << out;
+  EXPECT_NE(out.find("\npic.bmp\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nSending main software ...\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("\nUpgrade successfully!\n"), std::string::npos) << out;
+  EXPECT_EQ(cli.allStderr().rfind("Verifing file,please waiting...\n", 0), 0u) << cli.allStderr();
+}
+
+TEST(Cli, LogoModesRefuseWithoutAUsablePicture) {
+  Folder dir, work;
+  const Bytes earlier = ImageFile(3000);
+  WriteFile(work / "logo.bin", earlier);  // from an earlier conversion: never sent in a new picture's place
+  WriteFile(work / "bad.png", {0x89, 'P', 'N', 'G'});
+  Receiver rx(dir, {"--image-out", dir / "rx.bin"});
+
+  ChildProcess noPicture(kCli, {"--port", rx.pty, "--mode", "start-logo"}, work.path);
+  EXPECT_EQ(noPicture.Wait(), 1);
+  EXPECT_EQ(noPicture.allStderr(), "Upgrade: Please Select a file first!\n");
+
+  ChildProcess badPicture(kCli, {"--port", rx.pty, "--mode", "start-logo", "--file", "bad.png"}, work.path);
+  EXPECT_EQ(badPicture.Wait(), 1);
+  const std::string err = badPicture.allStderr();
+  EXPECT_EQ(err.rfind("Verifing file,please waiting...\n", 0), 0u) << err;
+  EXPECT_NE(err.find("Firmware...: Not surpported,please select another!\n"), std::string::npos) << err;
+
+  ChildProcess missing(kCli, {"--port", rx.pty, "--mode", "radio-logo", "--file", "none.bmp"}, work.path);
+  EXPECT_EQ(missing.Wait(), 1);
+  EXPECT_EQ(missing.allStderr(), "Firmware...: abort!\n");
+
+  EXPECT_EQ(ReadFile(work / "logo.bin"), earlier);
+  EXPECT_FALSE(fs::exists(dir / "rx.bin"));
+}
+
+TEST(Cli, RefusedFilesGoThroughTheDialogsMessages) {
   Folder dir;
   WriteFile(dir / "bad.bin", Bytes(40, 1));
+  Bytes badSdx = SdxFile("CHAN.SDX", 600);
+  badSdx.pop_back();  // shorter than its header says
+  WriteFile(dir / "bad.sdx", badSdx);
+  struct Refusal {
+    std::string mode, file, stderrText, stdoutText;
+  };
+  const std::vector<Refusal> refusals = {
+      {"software", dir / "bad.bin",
+       "Checking file,please waiting...\nUpgrade: This file is not a software file,please select another!\n",
+       "Unconnect!\nWrong file!\n"},
+      {"data", dir / "bad.sdx", "Checking file,please waiting...\nUpgrade: This is wrong file,please select another!\n",
+       "Unconnect!\nWrong file!\n"},
+      {"software", dir / "none.bin", "Upgrade: abort!\n", "Unconnect!\n"},
+      {"data", "", "Upgrade: Please Select a file first!\n", "Unconnect!\n"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.mode + " " + refusal.file);
+    std::vector<std::string> args = {"--port", "/dev/null", "--mode", refusal.mode};
+    if (!refusal.file.empty()) args.insert(args.end(), {"--file", refusal.file});
+    ChildProcess cli(kCli, args, dir.path);
+    EXPECT_EQ(cli.Wait(), 1);
+    EXPECT_EQ(cli.allStderr(), refusal.stderrText);
+    EXPECT_EQ(cli.allStdout(), refusal.stdoutText);
+  }
+}
+
+TEST(Cli, BadPortAndBadArguments) {
+  Folder dir;
   WriteFile(dir / "fw.bin", ImageFile(100));
-  ChildProcess refused(kCli, {"--port", "/dev/null", "--mode", "software", "--file", dir / "bad.bin"}, dir.path);
-  EXPECT_EQ(refused.Wait(), 1);
-  EXPECT_EQ(refused.allStderr(), "Upgrade: This file is not a software file,please select another!\n");
-  EXPECT_EQ(refused.allStdout(), "Wrong file!\n");
-
-  ChildProcess noFile(kCli, {"--port", "/dev/null", "--mode", "data"}, dir.path);
-  EXPECT_EQ(noFile.Wait(), 1);
-  EXPECT_EQ(noFile.allStderr(), "Upgrade: Please Select a file first!\n");
-
+  const std::string occupied = "ostrak: The COM is occupied by other application or other reasons\n";
   ChildProcess badPort(kCli, {"--port", dir / "none", "--mode", "software", "--file", dir / "fw.bin"}, dir.path);
   EXPECT_EQ(badPort.Wait(), 2);
-  EXPECT_EQ(badPort.allStderr(), "ostrak: The COM is occupied by other application or other reasons\n");
+  EXPECT_EQ(badPort.allStderr(), "Checking file,please waiting...\n" + occupied);
 
-  ChildProcess usage(kCli, {"--mode", "flash"}, dir.path);
-  EXPECT_EQ(usage.Wait(), 1);
+  ChildProcess notATerminal(kCli, {"--port", dir / "fw.bin", "--mode", "upload"}, dir.path);
+  EXPECT_EQ(notATerminal.Wait(), 2);
+  EXPECT_EQ(notATerminal.allStderr(), occupied);
+
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--mode", "flash"}, {"--mode", "software"}, {"--port", "x", "--mode", "upload", "--stall-timeout", "nan"}}) {
+    ChildProcess usage(kCli, args, dir.path);
+    EXPECT_EQ(usage.Wait(), 1);
+    EXPECT_EQ(usage.allStderr().rfind("usage: ostrak-cli", 0), 0u) << usage.allStderr();
+  }
 }
 
 TEST(Cli, CtrlCStopsAndAVanishedDeviceFails) {
@@ -376,6 +480,7 @@ TEST(Cli, CtrlCStopsAndAVanishedDeviceFails) {
     cli.Signal(SIGINT);
     EXPECT_EQ(cli.Wait(), 3);
     EXPECT_TRUE(rx.process.WaitForLine("closed"));
+    EXPECT_NE(cli.allStdout().find("\nStopped.\n"), std::string::npos) << cli.allStdout();
   }
   {
     Receiver rx(dir, {"--stall-after", "2"});
