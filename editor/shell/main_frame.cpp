@@ -207,11 +207,12 @@ void CMainFrame::CreateActions() {
     pane->setShortcutContext(Qt::WindowShortcut);
     addAction(pane);
     connect(pane, &QAction::triggered, this, [this] {
-      if (listActive_)
-        leftView_->setFocus(Qt::ShortcutFocusReason);
-      else
+      const bool toList = !listActive_;
+      if (toList)
         listView_->setFocus(Qt::ShortcutFocusReason);
-      ActivatePane(!listActive_);
+      else
+        leftView_->setFocus(Qt::ShortcutFocusReason);
+      ActivatePane(toList);
     });
   }
 }

@@ -23,6 +23,7 @@ int RunInfo(const Args& args);
 int RunDump(const Args& args);
 int RunResave(const Args& args);
 int RunNew(const Args& args);
+int RunPrint(const Args& args);
 int RunImportHtml(const Args& args);
 int RunTree(const Args& args);
 

@@ -12,6 +12,7 @@ const Command kCommands[] = {
     {"dump", "[--json] FILE", "print the whole database as JSON", RunDump},
     {"resave", "IN OUT", "read IN as the editor opens it and write it to OUT", RunResave},
     {"new", "OUT", "write a new database with the default contents", RunNew},
+    {"print", "IN OUT [--radio]", "print the TV (or radio) channel list to a PDF file", RunPrint},
     {"import-html", "IN PAGE OUT", "import a saved satellite listing page into IN, write OUT", RunImportHtml},
     {"tree", "FILE", "print the satellite tree as the editor shows it, every node expanded", RunTree},
 };

@@ -1,0 +1,127 @@
+// Printing the channel list: the page code on a PDF printer read back with pdftotext, the
+// CLI's print command, and the window's screenshot for the README.
+#include <QProcess>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "database/sdx_file.h"
+#include "editor/channels/widgets/channel_list_printer.h"
+#include "ui_test_support.h"
+
+namespace uitest {
+namespace {
+
+QString PdfText(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(30000));
+  return QString::fromLatin1(process.readAllStandardOutput());
+}
+
+// Blanks collapsed, as pdftotext spaces words by position.
+QString Squeezed(QString text) { return text.replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" ")); }
+
+int CountMatches(const QString& text, const QString& needle) { return static_cast<int>(text.count(needle)); }
+
+// The printed rows: lines that start with their Index number, in page order.
+std::vector<QString> PrintedRows(const QString& layoutText) {
+  std::vector<QString> rows;
+  static const QRegularExpression row(QStringLiteral("^\\s*(\\d+)\\s+(\\S.*)$"));
+  for (const QString& line : layoutText.split(QLatin1Char('\n'))) {
+    const QRegularExpressionMatch m = row.match(line);
+    if (m.hasMatch()) rows.push_back(m.captured(1) + QLatin1Char(' ') + m.captured(2));
+  }
+  return rows;
+}
+
+// Row k reads "k NAME ..." for every radio channel, in table order, and nothing else.
+void ExpectRadioRows(const QString& text, const chdb::ChannelDatabase& db) {
+  const std::vector<QString> rows = PrintedRows(text);
+  ASSERT_EQ(static_cast<int>(rows.size()), db.radioCount);
+  for (int k = 0; k < db.radioCount; ++k) {
+    const std::string name = chdb::FieldText(db.radioChannels[k].name, sizeof db.radioChannels[k].name);
+    EXPECT_TRUE(rows[k].startsWith(QString::number(k + 1) + QLatin1Char(' ') + QString::fromLatin1(name.c_str())))
+        << rows[k].toStdString();
+  }
+}
+
+TEST_F(WindowTest, PrintedListShowsTheHeaderLineAndTheRowsOfTheList) {
+  OpenDemo();
+  frame->Action("radio")->trigger();
+  ShowAllChannels();
+  ClickIntoList();
+  const QString pdf = dir.filePath("radio.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setResolution(600);
+  List().SetPrinter(&printer);
+  List().OnPrint(false);
+
+  const QString text = Squeezed(PdfText(pdf));
+  EXPECT_TRUE(text.contains(QStringLiteral("Channel List")));
+  EXPECT_TRUE(text.contains(QStringLiteral("PAGE 1")));
+  EXPECT_TRUE(text.contains(QStringLiteral("|FTA/CAS| Lock |Video PID|Audio PID|PCR PID|TXT PID|FAV1|"))) << text.left(400).toStdString();
+  // Every radio row once, under its number, and no TV channel.
+  ExpectRadioRows(text, Db());
+  EXPECT_FALSE(text.contains(QString::fromStdString(NameAt(chdb::ServiceKind::Tv, 0))));
+}
+
+TEST_F(WindowTest, PageCountFollowsTheLinesThatFitOnAPage) {
+  OpenDemo();
+  ShowAllChannels();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("tv.pdf"));
+  printer.setResolution(600);
+  veltrin::ChannelListPrinter job(Db(), List().Listing(), List().TableModel()->ShownColumnList());
+  job.Begin(printer);
+  EXPECT_EQ(job.LinesPerPage(), (printer.height() - 200) / job.LineHeight() - 1);
+  EXPECT_EQ(job.PageCount(), (387 + job.LinesPerPage() - 1) / job.LinesPerPage());
+  EXPECT_TRUE(job.BodyFont().fixedPitch() || QFontInfo(job.BodyFont()).fixedPitch());
+  ASSERT_TRUE(job.Print(printer));
+  const QString text = PdfText(dir.filePath("tv.pdf"));
+  EXPECT_EQ(CountMatches(text, QStringLiteral("PAGE ")), job.PageCount());
+}
+
+TEST_F(WindowTest, CommandLinePrintWritesTheWholeListOfTheChosenKind) {
+  const QString cli = QStringLiteral(PROJECT_BIN_DIR "/veltrin-cli");
+  if (!QFile::exists(cli)) GTEST_SKIP() << "veltrin-cli not built";
+  const std::string demo = CopyDemo();
+  const QString pdf = dir.filePath("cli.pdf");
+  QProcess process;
+  process.start(cli, {QStringLiteral("print"), QString::fromStdString(demo), pdf, QStringLiteral("--radio")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  const QString text = Squeezed(PdfText(pdf));
+  EXPECT_TRUE(text.contains(QStringLiteral("|FAV5|FAV6|FAV7|FAV8|")));
+  chdb::ChannelDatabase db;
+  std::FILE* file = std::fopen(demo.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(chdb::ReadSdxFile(file, db));
+  std::fclose(file);
+  ExpectRadioRows(text, db);
+
+  // A file that is not a database leaves no PDF behind.
+  QProcess refused;
+  refused.start(cli, {QStringLiteral("print"), pdf, dir.filePath("none.pdf")});
+  ASSERT_TRUE(refused.waitForFinished(60000));
+  EXPECT_NE(refused.exitCode(), 0);
+  EXPECT_FALSE(QFile::exists(dir.filePath("none.pdf")));
+}
+
+// Writes the window with the sample database to VELTRIN_SCREENSHOT when that is set.
+TEST_F(WindowTest, Screenshot) {
+  const QByteArray target = qgetenv("VELTRIN_SCREENSHOT");
+  if (target.isEmpty()) GTEST_SKIP() << "VELTRIN_SCREENSHOT not set";
+  OpenDemo();
+  ShowAllChannels();
+  ClickIntoList();
+  SelectRows({2});
+  frame->resize(1100, 620);
+  QTest::qWait(200);
+  EXPECT_TRUE(frame->grab().save(QString::fromLocal8Bit(target)));
+}
+
+}  // namespace
+}  // namespace uitest

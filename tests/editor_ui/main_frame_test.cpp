@@ -1,0 +1,270 @@
+// The main window: title, menus, toolbar, status bar, pane switching, command greying, the
+// TV/radio pair, the recent-file list, opening a named file, and closing.
+#include <QLabel>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "database/sdx_file.h"
+#include "editor/shell/about_dialog.h"
+#include "ui_test_support.h"
+
+namespace uitest {
+namespace {
+
+using veltrin::CMainFrame;
+
+const char* const kListCommands[] = {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel",
+                                     "sortAZ",     "sortZA",      "sortTransponder", "sortSatellite", "showInfo"};
+
+// Menu item texts in order, "-" for a separator, "[Name]" for a submenu.
+std::vector<std::string> MenuItems(QMenu* menu) {
+  std::vector<std::string> items;
+  for (QAction* action : menu->actions()) {
+    if (!action->isVisible()) continue;
+    if (action->isSeparator())
+      items.push_back("-");
+    else if (action->menu())
+      items.push_back("[" + action->text().toStdString() + "]");
+    else
+      items.push_back(action->text().toStdString());
+  }
+  return items;
+}
+
+TEST_F(WindowTest, TitleReadsTheProgramNameUntilADatabaseIsOpened) {
+  EXPECT_EQ(frame->windowTitle().toStdString(), "kelvane Channel Editor ");
+  const std::string path = OpenDemo();
+  EXPECT_EQ(frame->windowTitle().toStdString(), "Channel Editor v1.6 " + path);
+}
+
+TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
+  QList<QMenu*> menus;
+  for (QAction* top : frame->menuBar()->actions()) menus << top->menu();
+  ASSERT_EQ(menus.size(), 4);
+  EXPECT_EQ(menus[0]->title(), "&File");
+  EXPECT_EQ(MenuItems(menus[0]),
+            (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
+                                      "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
+                                      "-", "Recent File", "-", "E&xit"}));
+  EXPECT_EQ(MenuItems(menus[1]),
+            (std::vector<std::string>{"Add Channel", "Edit Channel", "Delete Channel", "Swap Channel", "Move Channel",
+                                      "-", "[Sort Channel]", "-", "Show Channel info..."}));
+  QMenu* sort = menus[1]->findChild<QMenu*>("sortMenu");
+  ASSERT_NE(sort, nullptr);
+  EXPECT_EQ(MenuItems(sort), (std::vector<std::string>{"A--->Z", "Z--->A", "-", "Transponder", "Satellite"}));
+  EXPECT_EQ(MenuItems(menus[2]), (std::vector<std::string>{"&TV Channel", "&Radio Channel"}));
+  EXPECT_EQ(MenuItems(menus[3]), (std::vector<std::string>{"&About Chanvel..."}));
+
+  EXPECT_EQ(frame->Action("new")->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(frame->Action("open")->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(frame->Action("save")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(frame->Action("print")->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(frame->Action("deleteChannel")->statusTip(), "Detelte a channel");
+  EXPECT_EQ(frame->Action("sortZA")->statusTip(), "Sort Channels from Z to AZ");
+  EXPECT_EQ(frame->Action("sortTransponder")->toolTip(), "Transponder Sort");
+}
+
+TEST_F(WindowTest, ToolbarHasTwelveCaptionedButtonsInOrder) {
+  QToolBar* bar = frame->ToolBar();
+  std::vector<std::string> items;
+  for (QAction* action : bar->actions()) items.push_back(action->isSeparator() ? "-" : action->iconText().toStdString());
+  EXPECT_EQ(items, (std::vector<std::string>{"New", "Open", "Save", "-", "Add CH", "-", "Edit CH", "-", "Move", "-",
+                                             "Del CH", "-", "About", "-", "AZ", "ZA", "-", "TV", "Radio"}));
+  EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+  EXPECT_EQ(bar->iconSize(), QSize(16, 15));
+  EXPECT_TRUE(bar->isMovable());
+  EXPECT_EQ(bar->allowedAreas(), Qt::AllToolBarAreas);
+  int width = -1;
+  for (QAction* action : bar->actions()) {
+    if (action->isSeparator()) continue;
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->icon().isNull());
+    if (width < 0) width = button->width();
+    EXPECT_EQ(button->width(), width) << action->iconText().toStdString();
+  }
+}
+
+TEST_F(WindowTest, StatusBarShowsReadyAndTheLockIndicators) {
+  EXPECT_EQ(frame->statusBar()->currentMessage(), "Ready");
+  EXPECT_EQ(Child<QLabel>(frame.get(), "capIndicator")->text(), "CAP");
+  EXPECT_EQ(Child<QLabel>(frame.get(), "numIndicator")->text(), "NUM");
+  EXPECT_EQ(Child<QLabel>(frame.get(), "scrlIndicator")->text(), "SCRL");
+  // A command's prompt shows while it is highlighted, then "Ready" again.
+  frame->Action("addChannel")->setEnabled(true);
+  frame->Action("addChannel")->showStatusText(frame.get());
+  EXPECT_EQ(frame->statusBar()->currentMessage(), "Add a new Channel");
+  frame->statusBar()->clearMessage();
+  EXPECT_EQ(frame->statusBar()->currentMessage(), "Ready");
+}
+
+TEST_F(WindowTest, TreeOnTheLeftAtItsWidthListOnTheRight) {
+  QSplitter* splitter = frame->Splitter();
+  ASSERT_EQ(splitter->count(), 2);
+  EXPECT_EQ(splitter->widget(0), frame->LeftView());
+  EXPECT_EQ(splitter->widget(1), frame->ListView());
+  EXPECT_EQ(splitter->sizes().at(0), veltrin::kTreePaneWidth);
+  EXPECT_EQ(Tree().topLevelItemCount(), 6);
+  EXPECT_EQ(Tree().topLevelItem(2)->text(0), "Channel List");
+}
+
+TEST_F(WindowTest, ChannelCommandsAreGreyedUntilTheListIsActive) {
+  OpenDemo();
+  EXPECT_FALSE(frame->ListIsActive());
+  for (const char* name : kListCommands) EXPECT_FALSE(frame->Action(name)->isEnabled()) << name;
+  // The File commands of the document follow the document, from either pane.
+  EXPECT_TRUE(frame->Action("save")->isEnabled());
+  EXPECT_FALSE(frame->Action("open")->isEnabled());
+  EXPECT_TRUE(frame->Action("tv")->isEnabled());
+  EXPECT_TRUE(frame->Action("about")->isEnabled());
+
+  ClickIntoList();
+  EXPECT_TRUE(frame->ListIsActive());
+  for (const char* name : kListCommands) EXPECT_TRUE(frame->Action(name)->isEnabled()) << name;
+
+  // F6 and Shift+F6 move between the panes.
+  QTest::keyClick(frame.get(), Qt::Key_F6);
+  EXPECT_FALSE(frame->ListIsActive());
+  EXPECT_FALSE(frame->Action("sortAZ")->isEnabled());
+  QTest::keyClick(frame.get(), Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_TRUE(frame->ListIsActive());
+}
+
+TEST_F(WindowTest, GreyedChannelCommandsDoNothingFromTheTree) {
+  OpenDemo();
+  ShowAllChannels();
+  const std::string first = NameAt(chdb::ServiceKind::Tv, 0);
+  frame->Action("sortZA")->setEnabled(true);  // even when reached another way
+  frame->Action("sortZA")->trigger();
+  EXPECT_EQ(NameAt(chdb::ServiceKind::Tv, 0), first);
+  EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(WindowTest, RadioMarkMovesWithNoDatabaseOpen) {
+  EXPECT_TRUE(frame->Action("tv")->isChecked());
+  frame->Action("radio")->trigger();
+  EXPECT_TRUE(frame->Action("radio")->isChecked());
+  EXPECT_FALSE(frame->Action("tv")->isChecked());
+  EXPECT_EQ(List().Kind(), chdb::ServiceKind::Radio);
+  EXPECT_EQ(List().model()->rowCount(), 0);
+  frame->Action("tv")->trigger();
+  EXPECT_TRUE(frame->Action("tv")->isChecked());
+  EXPECT_EQ(List().Kind(), chdb::ServiceKind::Tv);
+}
+
+TEST_F(WindowTest, TvAndRadioSwitchTheListedTable) {
+  OpenDemo();
+  ShowAllChannels();
+  EXPECT_EQ(List().model()->rowCount(), 387);
+  frame->Action("radio")->trigger();
+  EXPECT_EQ(List().model()->rowCount(), 62);
+  EXPECT_EQ(Cell(0, 1).toStdString(), NameAt(chdb::ServiceKind::Radio, 0));
+}
+
+TEST_F(WindowTest, AboutBoxShowsNameVersionAndDate) {
+  veltrin::AboutDialog about(frame.get());
+  EXPECT_EQ(about.windowTitle(), "About");
+  EXPECT_EQ(Child<QLabel>(&about, "versionLabel")->text(), "VQ Channel Editor v1.2");
+  EXPECT_EQ(Child<QLabel>(&about, "dateLabel")->text(), "Data: 14/06/2006");
+  EXPECT_FALSE(Child<QLabel>(&about, "iconLabel")->pixmap().isNull());
+  WhenModal<veltrin::AboutDialog>([](veltrin::AboutDialog* box) { QTest::mouseClick(Child<QPushButton>(box, "okButton"), Qt::LeftButton); });
+  frame->Action("about")->trigger();
+  EXPECT_TRUE(fake.seen.empty());
+}
+
+TEST_F(WindowTest, RecentFileListIsGreyedWhileEmptyAndKeepsOpenedFiles) {
+  QAction* anchor = frame->findChild<QAction*>("recentFile");
+  ASSERT_NE(anchor, nullptr);
+  EXPECT_TRUE(anchor->isVisible());
+  EXPECT_FALSE(anchor->isEnabled());
+
+  const std::string path = OpenDemo();
+  EXPECT_FALSE(anchor->isVisible());
+  QAction* first = frame->findChild<QAction*>("recentFile1");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->text().endsWith(QString::fromStdString(path)));
+  EXPECT_EQ(QSettings().value("Recent File List/File1").toString().toStdString(), path);
+
+  // Choosing the entry closes the open database and opens the file again.
+  doc->SetModified(false);
+  first = frame->findChild<QAction*>("recentFile1");
+  first->trigger();
+  EXPECT_TRUE(Db().databaseOpen);
+  EXPECT_EQ(Db().path, path);
+  EXPECT_TRUE(fake.seen.empty());
+}
+
+TEST_F(WindowTest, NamedFileGoesThroughTheDocumentsOpenChecks) {
+  const QString bad = dir.filePath("bad.sdx");
+  QFile file(bad);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a database");
+  file.close();
+  EXPECT_FALSE(frame->OpenFile(bad));
+  EXPECT_EQ(fake.messages(), std::vector<std::string>{"This file is not a correct file,please select another!"});
+  EXPECT_FALSE(Db().databaseOpen);
+  EXPECT_EQ(frame->windowTitle().toStdString(), "kelvane Channel Editor ");
+
+  EXPECT_FALSE(frame->OpenFile(dir.filePath("missing.sdx")));
+  EXPECT_EQ(fake.messages().back(), "Can't not open the file!");
+}
+
+TEST_F(WindowTest, ClosingWithoutChangesAsksNothing) {
+  EXPECT_TRUE(frame->close());  // no database
+  frame->show();
+  OpenDemo();
+  EXPECT_TRUE(frame->close());  // unchanged database
+  EXPECT_TRUE(fake.seen.empty());
+}
+
+TEST_F(WindowTest, ClosingWithChangesAndNoEndsWithoutWriting) {
+  const std::string path = OpenDemo();
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  doc->SetModified();
+  fake.yesNoAnswers.push_back(false);
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(fake.seen.at(0), (RecordedPrompt{"yesno", "Do you want to save changed data ?", "", PromptIcon::Question}));
+  EXPECT_FALSE(doc->IsModified());
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(WindowTest, ClosingWithChangesAndYesWritesTheDatabase) {
+  const std::string path = OpenDemo();
+  ShowAllChannels();
+  ClickIntoList();
+  frame->Action("sortAZ")->trigger();
+  const std::string first = NameAt(chdb::ServiceKind::Tv, 0);
+  fake.yesNoAnswers.push_back(true);
+  EXPECT_TRUE(frame->close());
+
+  chdb::ChannelDatabase readBack;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(chdb::ReadSdxFile(file, readBack));
+  std::fclose(file);
+  EXPECT_EQ(chdb::FieldText(readBack.tvChannels[0].name, sizeof readBack.tvChannels[0].name), first);
+}
+
+TEST_F(WindowTest, FailedWriteOnClosingKeepsTheWindowAndTheChanges) {
+  OpenDemo();
+  doc->SetModified();
+  Db().path = dir.filePath("no-such-folder/demo.sdx").toStdString();
+  fake.yesNoAnswers.push_back(true);
+  EXPECT_FALSE(frame->close());
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(fake.messages(), std::vector<std::string>{"Can not save file!"});
+}
+
+}  // namespace
+}  // namespace uitest

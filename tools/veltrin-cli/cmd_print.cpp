@@ -1,0 +1,94 @@
+// veltrin-cli print IN.sdx OUT.pdf [--radio]: the full TV (or radio) channel list with all
+// columns, printed to a PDF file through the editor's own page code.
+#include <cstdio>
+#include <cstring>
+
+#include "commands.h"
+
+#ifdef VELTRIN_CLI_PRINT
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <QFileInfo>
+
+#include "editor/channels/channel_columns.h"
+#include "editor/channels/channel_listing.h"
+#include "editor/channels/widgets/channel_list_printer.h"
+
+namespace cli {
+
+namespace {
+
+bool SyncFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+}  // namespace
+
+int RunPrint(const Args& args) {
+  std::vector<std::string> files;
+  bool radio = false;
+  for (const std::string& a : args) {
+    if (a == "--radio")
+      radio = true;
+    else if (!a.empty() && a[0] == '-')
+      return Fail("print: unknown option " + a);
+    else
+      files.push_back(a);
+  }
+  if (files.size() != 2) return Fail("print: usage: veltrin-cli print IN.sdx OUT.pdf [--radio]");
+
+  auto db = LoadDatabase(files[0]);
+  if (!db) return 1;
+  veltrin::ChannelListing listing;
+  listing.kind = radio ? chdb::ServiceKind::Radio : chdb::ServiceKind::Tv;
+  veltrin::ListChannels(*db, listing, veltrin::ListFilter::All());
+  if (listing.RowCount() == 0) return Fail(files[0] + ": no " + (radio ? "radio" : "TV") + " channels to print");
+
+  // Pages are drawn without a display.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int argc = 1;
+  char name[] = "veltrin-cli";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  // Written next to the target and renamed over it only when complete.
+  const QString target = QString::fromStdString(files[1]);
+  QTemporaryFile temporary(QFileInfo(target).absoluteFilePath() + QStringLiteral(".XXXXXX"));
+  if (!temporary.open()) return Fail(files[1] + ": cannot write the file");
+  temporary.close();
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(temporary.fileName());
+  printer.setResolution(600);
+  veltrin::ChannelListPrinter job(*db, listing, veltrin::ShownColumns(veltrin::AllColumns()));
+  if (!job.Print(printer) || !SyncFile(temporary.fileName()))
+    return Fail(files[1] + ": cannot write the file");
+  if (std::rename(QFile::encodeName(temporary.fileName()).constData(), files[1].c_str()) != 0)
+    return Fail(files[1] + ": cannot write the file");
+  temporary.setAutoRemove(false);
+  std::printf("%s: %d %s channels on %d pages\n", files[1].c_str(), listing.RowCount(), radio ? "radio" : "TV",
+              job.PageCount());
+  return 0;
+}
+
+}  // namespace cli
+
+#else
+
+namespace cli {
+
+int RunPrint(const Args&) { return Fail("print: this build has no printing (built without Qt)"); }
+
+}  // namespace cli
+
+#endif
