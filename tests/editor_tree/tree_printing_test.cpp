@@ -136,11 +136,16 @@ TEST_F(TreePrinting, PrintPreviewPrintsTheTreeWhileTheTreePaneIsActive) {
   QApplication::processEvents();
   ASSERT_FALSE(frame->ListIsActive());
 
-  QPrinter printer(QPrinter::HighResolution);
+  // A printer at screen resolution, as the window's is; the tree prints at 600 dpi.
+  QPrinter printer;
   PdfPrinter(printer, "preview.pdf");
+  const int screenResolution = printer.resolution();
   Tree().SetPrinter(&printer);
   TreePrinter job(Tree());
-  job.Begin(printer);
+  {
+    const veltrin::TreePrintResolution resolution(printer);
+    job.Begin(printer);
+  }
   ASSERT_GE(job.PageCount(), 2);
 
   int previewPages = -1;
@@ -154,6 +159,16 @@ TEST_F(TreePrinting, PrintPreviewPrintsTheTreeWhileTheTreePaneIsActive) {
   ASSERT_TRUE(frame->Action("printPreview")->isEnabled());
   frame->Action("printPreview")->trigger();
   EXPECT_EQ(previewPages, job.PageCount());
+  EXPECT_EQ(printer.resolution(), screenResolution);
+
+  // Print without the dialog: the same pages in the file.
+  Tree().OnPrint(false);
+  CommandResult info = RunCommand("pdfinfo '" + printer.outputFileName().toStdString() + "'");
+  const std::size_t pages = info.out.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info.out;
+  EXPECT_EQ(std::stoi(info.out.substr(pages + 6)), job.PageCount());
+  EXPECT_EQ(printer.resolution(), screenResolution);
+  EXPECT_NE(PdfText(printer).find(Text(Tp(1, 0))), std::string::npos);
 }
 
 }  // namespace

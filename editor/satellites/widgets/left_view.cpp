@@ -529,12 +529,13 @@ QPixmap CLeftView::NodeImage(const QTreeWidgetItem* item) const {
 
 QPrinter& CLeftView::Printer() {
   if (printer_) return *printer_;
-  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>();
   return *ownPrinter_;
 }
 
 void CLeftView::OnPrint(bool withDialog) {
   QPrinter& printer = Printer();
+  const TreePrintResolution resolution(printer);
   TreePrinter job(*this);
   if (withDialog) {
     job.Begin(printer);
@@ -548,6 +549,7 @@ void CLeftView::OnPrint(bool withDialog) {
 
 void CLeftView::OnPrintPreview() {
   QPrinter& printer = Printer();
+  const TreePrintResolution resolution(printer);
   QPrintPreviewDialog preview(&printer, this);
   TreePrinter job(*this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter* target) { job.Print(*target); });

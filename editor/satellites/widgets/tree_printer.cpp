@@ -43,6 +43,12 @@ QTreeWidgetItem* NextSibling(const QTreeWidgetItem* item) {
 
 }  // namespace
 
+TreePrintResolution::TreePrintResolution(QPrinter& printer) : printer_(printer), previous_(printer.resolution()) {
+  printer_.setResolution(kTreePrintDpi);
+}
+
+TreePrintResolution::~TreePrintResolution() { printer_.setResolution(previous_); }
+
 int TreeRowsPerPage(int pageHeightPixels, int rowHeight) {
   if (rowHeight <= 0) return 1;
   return std::max(1, (pageHeightPixels / rowHeight) / kTreePrintScale - 9);
