@@ -16,7 +16,6 @@
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/satellites/html_import.h"
-#include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/settings_forms.h"
 #include "editor/satellites/widgets/dialog_controls.h"
