@@ -164,6 +164,28 @@ TEST_F(WindowTest, DoubleClickOnARowRunsEdit) {
   EXPECT_FALSE(doc->IsModified());
 }
 
+TEST_F(WindowTest, AFullTableListsEveryChannelOnItsOwnRow) {
+  OpenDemo();
+  // 6100 TV channels: more rows than the 4000 the receiver's own list kept; every row must
+  // still map to its own channel.
+  const int sample = Db().tvCount;
+  for (int i = sample; i < chdb::kMaxChannels; ++i) {
+    Db().tvChannels[i] = Db().tvChannels[i % sample];
+    chdb::SetFieldText(Db().tvChannels[i].name, sizeof Db().tvChannels[i].name, "Ch " + std::to_string(i));
+    Db().tvChannels[i].nameLength = static_cast<uint8_t>(("Ch " + std::to_string(i)).size());
+  }
+  Db().tvCount = chdb::kMaxChannels;
+  Db().radioCount = 0;
+  ShowAllChannels();
+  ASSERT_EQ(List().model()->rowCount(), chdb::kMaxChannels);
+  List().scrollToBottom();
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(6099, 0), "6100");
+  EXPECT_EQ(Cell(6099, 1), "Ch 6099");
+  const QModelIndex bottom = List().indexAt(QPoint(5, List().viewport()->height() - 3));
+  EXPECT_GT(bottom.row(), 6000);
+}
+
 TEST_F(WindowTest, ClosingTheDatabaseEmptiesTheList) {
   OpenDemo();
   ShowAllChannels();

@@ -117,7 +117,12 @@ class WindowTest : public ::testing::Test {
     frame = std::make_unique<veltrin::CMainFrame>(*doc);
     frame->show();
     QApplication::setActiveWindow(frame.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->activateWindow();
+    // Offscreen windows become active at once; under Xvfb without a window manager being
+    // shown is all a window gets.
+    if (!QTest::qWaitForWindowActive(frame.get(), 2000)) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
   }
   void TearDown() override {
     frame.reset();
