@@ -160,26 +160,26 @@ void CMainFrame::CreateActions() {
     const char* name;
     const char* text;
     const char* prompt;
-    void (CChanvelView::*slot)();
+    void (*run)(CChanvelView& list);
   };
   const ListCommand listCommands[] = {
-      {"addChannel", "Add Channel", "Add a new Channel\nAdd CH", &CChanvelView::OnAddChannel},
-      {"editChannel", "Edit Channel", "Edit a channel\nEdit CH", &CChanvelView::OnEditChannel},
-      {"deleteChannel", "Delete Channel", "Detelte a channel\nDel CH", &CChanvelView::OnDeleteChannel},
-      {"swapChannel", "Swap Channel", "Swap channel\nSwap", &CChanvelView::OnSwapChannel},
-      {"moveChannel", "Move Channel", "Move channel\nMove", &CChanvelView::OnMoveChannel},
-      {"sortAZ", "A--->Z", "Sort Channels from A to Z\nAZ", &CChanvelView::OnSortAscending},
-      {"sortZA", "Z--->A", "Sort Channels from Z to AZ\nZA", &CChanvelView::OnSortDescending},
+      {"addChannel", "Add Channel", "Add a new Channel\nAdd CH", [](CChanvelView& list) { list.OnAddChannel(); }},
+      {"editChannel", "Edit Channel", "Edit a channel\nEdit CH", [](CChanvelView& list) { list.OnEditChannel(); }},
+      {"deleteChannel", "Delete Channel", "Detelte a channel\nDel CH", [](CChanvelView& list) { list.OnDeleteChannel(); }},
+      {"swapChannel", "Swap Channel", "Swap channel\nSwap", [](CChanvelView& list) { list.OnSwapChannel(); }},
+      {"moveChannel", "Move Channel", "Move channel\nMove", [](CChanvelView& list) { list.OnMoveChannel(); }},
+      {"sortAZ", "A--->Z", "Sort Channels from A to Z\nAZ", [](CChanvelView& list) { list.OnSortAscending(); }},
+      {"sortZA", "Z--->A", "Sort Channels from Z to AZ\nZA", [](CChanvelView& list) { list.OnSortDescending(); }},
       {"sortTransponder", "Transponder", "Sort Channels by Transponer\nTransponder Sort",
-       &CChanvelView::OnSortTransponder},
-      {"sortSatellite", "Satellite", "Sort Channels by Satellite\nSatellite Sort", &CChanvelView::OnSortSatellite},
-      {"showInfo", "Show Channel info...", "Select the information of channel to show", &CChanvelView::OnShowChannelInfo},
+       [](CChanvelView& list) { list.OnSortTransponder(); }},
+      {"sortSatellite", "Satellite", "Sort Channels by Satellite\nSatellite Sort", [](CChanvelView& list) { list.OnSortSatellite(); }},
+      {"showInfo", "Show Channel info...", "Select the information of channel to show", [](CChanvelView& list) { list.OnShowChannelInfo(); }},
   };
   for (const ListCommand& command : listCommands) {
-    auto slot = command.slot;
-    connect(MakeAction(command.name, command.text, command.prompt), &QAction::triggered, this, [this, slot] {
+    auto run = command.run;
+    connect(MakeAction(command.name, command.text, command.prompt), &QAction::triggered, this, [this, run] {
       if (!listActive_) return;  // the channel commands belong to the list pane
-      (listView_->*slot)();
+      run(*listView_);
       UpdateCommandStates();
     });
   }
