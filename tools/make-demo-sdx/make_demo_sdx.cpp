@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr uint16_t kNullPid = 8191;
+
 struct SatelliteSource {
   const char* name;
   const char* scanFile;  // under dvb-s/
@@ -169,7 +171,10 @@ class DemoBuilder {
       ch.videoPid = chdb::kNoVideoPid;
       ch.SetNoVideo(true);
     }
-    ch.teletextPid = static_cast<uint16_t>(std::stoul(Split(f[7], ';')[0].empty() ? "0" : Split(f[7], ';')[0]));
+    // A service without teletext or its own PCR carries the null PID 8191 there, and a radio
+    // service its first audio PID as PCR, as receivers store them.
+    const std::string tpid = Split(f[7], ';')[0];
+    ch.teletextPid = static_cast<uint16_t>(tpid.empty() || tpid == "0" ? kNullPid : std::stoul(tpid));
     ch.serviceNumber = sid;
     ch.tpId = static_cast<uint16_t>(db_.transponders[tp].TpId());
     if (f[8] != "0") ch.SetCaField(0x8000);
@@ -191,6 +196,8 @@ class DemoBuilder {
     if (name.find("Sport") != std::string::npos || name.find("SPORT") != std::string::npos) ch.favBits |= 0x10;
     if (radio && n % 3 == 0) ch.favBits |= 0x02;
     if (n % 37 == 5) ch.SetLocked(true);
+    if (radio) ch.pcrPid = ch.audioCount ? static_cast<uint16_t>(chdb::AudioPid(ch.audio[0])) : kNullPid;
+    if (ch.pcrPid == 0) ch.pcrPid = kNullPid;
     chdb::ServiceKind kind = radio ? chdb::ServiceKind::Radio : chdb::ServiceKind::Tv;
     db_.Channels(kind)[db_.Count(kind)++] = ch;
   }
