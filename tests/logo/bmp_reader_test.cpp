@@ -21,10 +21,10 @@ std::vector<uint8_t> Append(std::vector<uint8_t> head, const std::vector<uint8_t
 TEST(LoadBmp, TwentyFourBitRowsArePaddedAndStoredBottomUp) {
   // 3 x 2: each file row has 9 data bytes and 3 padding bytes. The first file row (red) is
   // the bottom of the picture, the last (blue) the top.
-  BmpHeaderSpec spec = Spec(3, 2, 24);
+  BmpHeaderSpec header = HeaderSpec(3, 2, 24);
   const std::vector<uint8_t> rows = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0xAA, 0xAA, 0xAA,
                                      255, 0, 0, 255, 0, 0, 255, 0, 0, 0xAA, 0xAA, 0xAA};
-  const auto result = LoadBytes(Append(BmpHeaders(spec), rows));
+  const auto result = LoadBytes(Append(BmpHeaders(header), rows));
   ASSERT_EQ(result.status, "OK");
   ASSERT_TRUE(result.picture);
   EXPECT_EQ(result.picture->width, 3);
@@ -34,9 +34,9 @@ TEST(LoadBmp, TwentyFourBitRowsArePaddedAndStoredBottomUp) {
 }
 
 TEST(LoadBmp, ThirtyTwoBitSkipsTheFourthByteAndReadsNoPadding) {
-  BmpHeaderSpec spec = Spec(1, 2, 32);
+  BmpHeaderSpec header = HeaderSpec(1, 2, 32);
   const std::vector<uint8_t> rows = {1, 2, 3, 0xFF, 4, 5, 6, 0xFF};
-  const auto result = LoadBytes(Append(BmpHeaders(spec), rows));
+  const auto result = LoadBytes(Append(BmpHeaders(header), rows));
   ASSERT_EQ(result.status, "OK");
   EXPECT_EQ(result.picture->pixels, (std::vector<uint8_t>{6, 5, 4, 3, 2, 1}));
 }
@@ -66,8 +66,8 @@ TEST(LoadBmp, PalettedDepthsTakeTheHighBitsFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BmpHeaderSpec spec = Spec(c.width, 1, c.bits).ColorsUsed(c.colorsUsed).Palette(c.palette);
-    const auto result = LoadBytes(Append(BmpHeaders(spec), c.row));
+    BmpHeaderSpec header = HeaderSpec(c.width, 1, c.bits).ColorsUsed(c.colorsUsed).Palette(c.palette);
+    const auto result = LoadBytes(Append(BmpHeaders(header), c.row));
     ASSERT_EQ(result.status, "OK");
     std::vector<uint8_t> expected;
     for (int index : c.indexes) expected.insert(expected.end(), {c.palette[index].r, c.palette[index].g, c.palette[index].b});
@@ -76,25 +76,25 @@ TEST(LoadBmp, PalettedDepthsTakeTheHighBitsFirst) {
 }
 
 TEST(LoadBmp, NegativeHeightMeansRowsFromTheTop) {
-  BmpHeaderSpec spec = Spec(1, -2, 24);
+  BmpHeaderSpec header = HeaderSpec(1, -2, 24);
   const std::vector<uint8_t> rows = {0, 0, 255, 0, 255, 0, 0, 0};
-  const auto result = LoadBytes(Append(BmpHeaders(spec), rows));
+  const auto result = LoadBytes(Append(BmpHeaders(header), rows));
   ASSERT_EQ(result.status, "OK");
   EXPECT_EQ(result.picture->height, 2);
   EXPECT_EQ(result.picture->pixels, (std::vector<uint8_t>{255, 0, 0, 0, 0, 255}));
 }
 
 TEST(LoadBmp, LongerInformationHeaderIsSkippedBeforeThePalette) {
-  const BmpHeaderSpec spec = Spec(2, 1, 8).ColorsUsed(2).Palette({{1, 2, 3}, {4, 5, 6}}).HeaderSize(124);
-  const auto result = LoadBytes(Append(BmpHeaders(spec), {1, 0, 0, 0}));
+  const BmpHeaderSpec header = HeaderSpec(2, 1, 8).ColorsUsed(2).Palette({{1, 2, 3}, {4, 5, 6}}).HeaderSize(124);
+  const auto result = LoadBytes(Append(BmpHeaders(header), {1, 0, 0, 0}));
   ASSERT_EQ(result.status, "OK");
   EXPECT_EQ(result.picture->pixels, (std::vector<uint8_t>{4, 5, 6, 1, 2, 3}));
 }
 
 TEST(LoadBmp, EveryFailureHasItsStatusText) {
   const std::vector<Rgb> twoColours = {{0, 0, 0}, {255, 255, 255}};
-  const std::vector<uint8_t> headers24 = BmpHeaders(Spec(3, 1, 24));
-  std::vector<uint8_t> shortPalette = BmpHeaders(Spec(1, 1, 8).ColorsUsed(4).Palette(twoColours));
+  const std::vector<uint8_t> headers24 = BmpHeaders(HeaderSpec(3, 1, 24));
+  std::vector<uint8_t> shortPalette = BmpHeaders(HeaderSpec(1, 1, 8).ColorsUsed(4).Palette(twoColours));
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -105,30 +105,30 @@ TEST(LoadBmp, EveryFailureHasItsStatusText) {
       {"empty file", {}, "Not a valid BMP File"},
       {"header cut short", std::vector<uint8_t>(headers24.begin(), headers24.begin() + 30), "Read Error!"},
       // The palette of 16 entries is missing as well: compression is refused before it is read.
-      {"compressed", BmpHeaders(Spec(2, 1, 4).Compression(1)),
+      {"compressed", BmpHeaders(HeaderSpec(2, 1, 4).Compression(1)),
        "This is a compressed file."},
       {"palette cut short", shortPalette, "Read Error!"},
       {"offBits inside the palette",
-       Append(BmpHeaders(Spec(1, 1, 1).Palette(twoColours).OffBits(58)),
+       Append(BmpHeaders(HeaderSpec(1, 1, 1).Palette(twoColours).OffBits(58)),
               {0, 0, 0, 0}),
        "Corrupt palette"},
       {"paletted pixel row cut short",
-       Append(BmpHeaders(Spec(8, 2, 8).ColorsUsed(2).Palette(twoColours)),
+       Append(BmpHeaders(HeaderSpec(8, 2, 8).ColorsUsed(2).Palette(twoColours)),
               {0, 1, 0, 1, 0, 1, 0, 1, 0, 1}),
        "Read Error"},
       {"24-bit padding missing", Append(headers24, {1, 2, 3, 4, 5, 6, 7, 8, 9}), "Read Error"},
-      {"offBits beyond the end", BmpHeaders(Spec(1, 1, 24).OffBits(4096)),
+      {"offBits beyond the end", BmpHeaders(HeaderSpec(1, 1, 24).OffBits(4096)),
        "Read Error"},
-      {"16 bits per pixel", Append(BmpHeaders(Spec(2, 1, 16)), {0, 0, 0, 0}),
+      {"16 bits per pixel", Append(BmpHeaders(HeaderSpec(2, 1, 16)), {0, 0, 0, 0}),
        "Not a valid BMP File"},
-      {"zero width", BmpHeaders(Spec(0, 1, 24)), "Not a valid BMP File"},
-      {"zero height", BmpHeaders(Spec(1, 0, 24)), "Not a valid BMP File"},
-      {"negative width", BmpHeaders(Spec(-4, 1, 24)), "Not a valid BMP File"},
-      {"absurd size", BmpHeaders(Spec(100000, 100000, 24)), "Memory alloc Failed"},
+      {"zero width", BmpHeaders(HeaderSpec(0, 1, 24)), "Not a valid BMP File"},
+      {"zero height", BmpHeaders(HeaderSpec(1, 0, 24)), "Not a valid BMP File"},
+      {"negative width", BmpHeaders(HeaderSpec(-4, 1, 24)), "Not a valid BMP File"},
+      {"absurd size", BmpHeaders(HeaderSpec(100000, 100000, 24)), "Memory alloc Failed"},
       {"size that overflows 32 bits",
-       BmpHeaders(Spec(0x7FFFFFFF, -0x7FFFFFFF, 32)), "Memory alloc Failed"},
+       BmpHeaders(HeaderSpec(0x7FFFFFFF, -0x7FFFFFFF, 32)), "Memory alloc Failed"},
       {"index beyond colorsUsed",
-       Append(BmpHeaders(Spec(1, 1, 8).ColorsUsed(2).Palette(twoColours)),
+       Append(BmpHeaders(HeaderSpec(1, 1, 8).ColorsUsed(2).Palette(twoColours)),
               {5, 0, 0, 0}),
        "Corrupt palette"},
   };

@@ -59,7 +59,7 @@ struct BmpHeaderSpec {
   BmpHeaderSpec& HeaderSize(uint32_t v) { headerSize = v; return *this; }
 };
 
-inline BmpHeaderSpec Spec(int32_t width, int32_t height, uint16_t bitCount) {
+inline BmpHeaderSpec HeaderSpec(int32_t width, int32_t height, uint16_t bitCount) {
   BmpHeaderSpec s;
   s.width = width;
   s.height = height;
@@ -92,7 +92,7 @@ inline std::vector<uint8_t> BmpHeaders(const BmpHeaderSpec& s) {
 
 // A 24-bit bottom-up bitmap of a top-down RGB picture, rows padded to 4 bytes.
 inline std::vector<uint8_t> Bmp24(int width, int height, const std::vector<uint8_t>& rgbTopDown) {
-  std::vector<uint8_t> out = BmpHeaders(Spec(width, height, 24));
+  std::vector<uint8_t> out = BmpHeaders(HeaderSpec(width, height, 24));
   const size_t rowBytes = static_cast<size_t>(width) * 3;
   for (int k = 0; k < height; ++k) {
     const uint8_t* row = rgbTopDown.data() + rowBytes * (height - 1 - k);

@@ -28,10 +28,10 @@ ShowInfoDialog::ShowInfoDialog(const ColumnFlags& shown, QWidget* parent) : QDia
   setWindowTitle(QStringLiteral("Show Channel information"));
   auto* grid = new QGridLayout;
   int line = 0;
-  for (const CheckSpec& spec : kLeftColumn) {
-    auto* check = new QCheckBox(QString::fromLatin1(spec.label), this);
-    check->setObjectName(QString::fromLatin1(spec.objectName));
-    checks_[spec.column] = check;
+  for (const CheckSpec& box : kLeftColumn) {
+    auto* check = new QCheckBox(QString::fromLatin1(box.label), this);
+    check->setObjectName(QString::fromLatin1(box.objectName));
+    checks_[box.column] = check;
     grid->addWidget(check, line++, 0);
   }
   for (int group = 0; group < 8; ++group) {
