@@ -4,28 +4,14 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "common/qt_prompt_icon.h"
+
 namespace veltrin {
 
 namespace {
 
 QString Caption(const std::string& caption) {
   return caption.empty() ? QString::fromLatin1(kProgramName) : QString::fromStdString(caption);
-}
-
-QMessageBox::Icon BoxIcon(PromptIcon icon) {
-  switch (icon) {
-    case PromptIcon::None:
-      return QMessageBox::NoIcon;
-    case PromptIcon::Information:
-      return QMessageBox::Information;
-    case PromptIcon::Exclamation:
-      return QMessageBox::Warning;
-    case PromptIcon::Stop:
-      return QMessageBox::Critical;
-    case PromptIcon::Question:
-      return QMessageBox::Question;
-  }
-  return QMessageBox::NoIcon;
 }
 
 std::optional<std::string> Chosen(const QString& path) {
@@ -49,12 +35,12 @@ QString ConvertFileFilter(const std::string& filter) {
 }
 
 void QtPrompts::message(const std::string& text, const std::string& caption, PromptIcon icon) {
-  QMessageBox box(BoxIcon(icon), Caption(caption), QString::fromStdString(text), QMessageBox::Ok, parent_);
+  QMessageBox box(ToMessageBoxIcon(icon), Caption(caption), QString::fromStdString(text), QMessageBox::Ok, parent_);
   box.exec();
 }
 
 bool QtPrompts::askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) {
-  QMessageBox box(BoxIcon(icon), Caption(caption), QString::fromStdString(text),
+  QMessageBox box(ToMessageBoxIcon(icon), Caption(caption), QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, parent_);
   return box.exec() == QMessageBox::Yes;
 }

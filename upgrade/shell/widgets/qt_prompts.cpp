@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "common/qt_prompt_icon.h"
 #include "upgrade/shell/dialog_texts.h"
 
 namespace upgrade {
@@ -12,22 +13,6 @@ namespace {
 
 QString Caption(const std::string& caption) {
   return caption.empty() ? QString::fromLatin1(text::kProgramName) : QString::fromStdString(caption);
-}
-
-QMessageBox::Icon BoxIcon(PromptIcon icon) {
-  switch (icon) {
-    case PromptIcon::None:
-      return QMessageBox::NoIcon;
-    case PromptIcon::Information:
-      return QMessageBox::Information;
-    case PromptIcon::Exclamation:
-      return QMessageBox::Warning;
-    case PromptIcon::Stop:
-      return QMessageBox::Critical;
-    case PromptIcon::Question:
-      return QMessageBox::Question;
-  }
-  return QMessageBox::NoIcon;
 }
 
 // A box shown while the busy cursor is up (a conversion's own messages) gets the normal
@@ -50,7 +35,7 @@ class NormalPointer {
 int ShowBox(QWidget* parent, PromptIcon icon, const std::string& caption, const std::string& text,
             QMessageBox::StandardButtons buttons) {
   NormalPointer pointer;
-  QMessageBox box(BoxIcon(icon), Caption(caption), QString::fromStdString(text), buttons, parent);
+  QMessageBox box(ToMessageBoxIcon(icon), Caption(caption), QString::fromStdString(text), buttons, parent);
   box.setObjectName(QStringLiteral("promptBox"));
   return box.exec();
 }
