@@ -28,6 +28,7 @@
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/main_frame.h"
 #include "tests/support/fake_prompts.h"
+#include "tests/support/private_settings.h"
 
 namespace treetest {
 
@@ -38,6 +39,7 @@ inline QApplication& App() {
   static QApplication* app = [] {
     // The tests run offscreen unless a platform is chosen (xcb under Xvfb for screenshots).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    UsePrivateSettings();
     auto* a = new QApplication(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QCoreApplication::setApplicationName(QStringLiteral("Chanvel"));

@@ -26,6 +26,7 @@
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/main_frame.h"
 #include "tests/support/fake_prompts.h"
+#include "tests/support/private_settings.h"
 
 namespace uitest {
 
@@ -36,6 +37,7 @@ inline QApplication& App() {
   static QApplication* app = [] {
     // No display needed; a screenshot run asks for xcb under Xvfb explicitly.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    UsePrivateSettings();
     auto* a = new QApplication(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     QCoreApplication::setApplicationName(QStringLiteral("Chanvel"));
