@@ -6,15 +6,14 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSettings>
 
 #include "editor/channels/widgets/channel_list_printer.h"
 #include "editor/channels/widgets/channel_params_dialog.h"
 #include "editor/channels/widgets/channel_table_model.h"
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/channels/widgets/show_info_dialog.h"
+#include "editor/document/widgets/print_preview.h"
 
 namespace veltrin {
 
@@ -162,15 +161,7 @@ void CChanvelView::OnPrintPreview() {
   ChannelListPrinter job(doc_.db(), listing_, model_->ShownColumnList());
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter* target) { job.Print(*target); });
 
-  // Two pages side by side unless the user chose one page last time.
-  QSettings settings;
-  const int pages = settings.value(QStringLiteral("Settings/PreviewPages"), 2).toInt();
-  auto* pane = preview.findChild<QPrintPreviewWidget*>();
-  if (pane) pane->setViewMode(pages == 1 ? QPrintPreviewWidget::SinglePageView : QPrintPreviewWidget::FacingPagesView);
-  preview.exec();
-  if (pane)
-    settings.setValue(QStringLiteral("Settings/PreviewPages"),
-                      pane->viewMode() == QPrintPreviewWidget::SinglePageView ? 1 : 2);
+  ExecPreviewWithRememberedPages(preview);
 }
 
 void CChanvelView::mousePressEvent(QMouseEvent* event) {

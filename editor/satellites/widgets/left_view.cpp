@@ -7,14 +7,13 @@
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSettings>
 #include <QStyleOptionViewItem>
 
 #include "editor/channels/channel_listing.h"
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/move_dialog.h"
+#include "editor/document/widgets/print_preview.h"
 #include "editor/satellites/html_import.h"
 #include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/settings_forms.h"
@@ -552,15 +551,7 @@ void CLeftView::OnPrintPreview() {
   QPrintPreviewDialog preview(&printer, this);
   TreePrinter job(*this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter* target) { job.Print(*target); });
-  // Two pages side by side unless the user chose one page last time (shared with the list).
-  QSettings settings;
-  const int pages = settings.value(QStringLiteral("Settings/PreviewPages"), 2).toInt();
-  auto* pane = preview.findChild<QPrintPreviewWidget*>();
-  if (pane) pane->setViewMode(pages == 1 ? QPrintPreviewWidget::SinglePageView : QPrintPreviewWidget::FacingPagesView);
-  preview.exec();
-  if (pane)
-    settings.setValue(QStringLiteral("Settings/PreviewPages"),
-                      pane->viewMode() == QPrintPreviewWidget::SinglePageView ? 1 : 2);
+  ExecPreviewWithRememberedPages(preview);
 }
 
 }  // namespace veltrin
