@@ -35,18 +35,6 @@ void Press(QDialog* dialog, const char* name) {
 
 class TreeCommands : public treetest::TreeWindowTest {
  protected:
-  void ExpectNodesMatchDatabase() {
-    const chdb::ChannelDatabase& db = Db();
-    ASSERT_EQ(Root(CLeftView::kAntenna)->childCount(), db.satelliteCount);
-    for (int s = 0; s < db.satelliteCount; ++s) {
-      EXPECT_EQ(Text(Sat(s)), veltrin::SatelliteNodeText(db.satellites[s], s + 1));
-      const std::vector<int> expected = veltrin::TranspondersOfSatellite(db, s);
-      EXPECT_EQ(Tree().TransponderNodeList(s), expected) << "satellite " << s;
-      ASSERT_EQ(Sat(s)->childCount(), static_cast<int>(expected.size())) << "satellite " << s;
-      for (int p = 0; p < static_cast<int>(expected.size()); ++p)
-        EXPECT_EQ(Text(Tp(s, p)), veltrin::TransponderNodeText(db.transponders[expected[p]], p + 1));
-    }
-  }
   std::vector<std::string> SatelliteNames() {
     std::vector<std::string> names;
     for (int s = 0; s < Db().satelliteCount; ++s) names.push_back(Db().satellites[s].Name());

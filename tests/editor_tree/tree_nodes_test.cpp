@@ -17,20 +17,6 @@ using veltrin::FilterKind;
 
 class TreeNodes : public treetest::TreeWindowTest {
  protected:
-  // Every satellite's nodes read as the database says, numbered in order, and map to the
-  // transponders of that satellite in table order.
-  void ExpectNodesMatchDatabase() {
-    const chdb::ChannelDatabase& db = Db();
-    ASSERT_EQ(Root(CLeftView::kAntenna)->childCount(), db.satelliteCount);
-    for (int s = 0; s < db.satelliteCount; ++s) {
-      EXPECT_EQ(Text(Sat(s)), veltrin::SatelliteNodeText(db.satellites[s], s + 1));
-      const std::vector<int> expected = veltrin::TranspondersOfSatellite(db, s);
-      EXPECT_EQ(Tree().TransponderNodeList(s), expected) << "satellite " << s;
-      ASSERT_EQ(Sat(s)->childCount(), static_cast<int>(expected.size()));
-      for (int p = 0; p < static_cast<int>(expected.size()); ++p)
-        EXPECT_EQ(Text(Tp(s, p)), veltrin::TransponderNodeText(db.transponders[expected[p]], p + 1));
-    }
-  }
   std::vector<std::string> RootTexts() {
     std::vector<std::string> texts;
     for (int i = 0; i < Tree().topLevelItemCount(); ++i) texts.push_back(Text(Tree().topLevelItem(i)));

@@ -25,6 +25,8 @@
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/qt_prompts.h"
+#include "editor/satellites/satellite_ops.h"
+#include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/main_frame.h"
 #include "tests/support/fake_prompts.h"
@@ -191,6 +193,21 @@ class TreeWindowTest : public ::testing::Test {
   QTreeWidgetItem* Root(View::RootNode node) { return Tree().RootItem(node); }
   QTreeWidgetItem* Sat(int s) { return Tree().SatelliteItem(s); }
   QTreeWidgetItem* Tp(int s, int p) { return Tree().TransponderItem(s, p); }
+
+  // Every satellite's nodes read as the database says, numbered in order, and map to the
+  // transponders of that satellite in table order.
+  void ExpectNodesMatchDatabase() {
+    const chdb::ChannelDatabase& db = Db();
+    ASSERT_EQ(Root(View::kAntenna)->childCount(), db.satelliteCount);
+    for (int s = 0; s < db.satelliteCount; ++s) {
+      EXPECT_EQ(Text(Sat(s)), veltrin::SatelliteNodeText(db.satellites[s], s + 1));
+      const std::vector<int> expected = veltrin::TranspondersOfSatellite(db, s);
+      EXPECT_EQ(Tree().TransponderNodeList(s), expected) << "satellite " << s;
+      ASSERT_EQ(Sat(s)->childCount(), static_cast<int>(expected.size())) << "satellite " << s;
+      for (int p = 0; p < static_cast<int>(expected.size()); ++p)
+        EXPECT_EQ(Text(Tp(s, p)), veltrin::TransponderNodeText(db.transponders[expected[p]], p + 1));
+    }
+  }
 
   QTemporaryDir dir;
   FakePrompts fake;
