@@ -15,6 +15,11 @@ class Prompts {
   virtual void message(const std::string& text, const std::string& caption, PromptIcon icon) = 0;
   // A Yes/No box; true for Yes.
   virtual bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) = 0;
+  // A Yes/No box that only Yes or No answers: Escape and the window's close button do nothing.
+  // For questions where a stray key must not decide, such as whether to keep unsaved changes.
+  virtual bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) {
+    return askYesNo(text, caption, icon);
+  }
   // Open- and save-style file questions; filter in the "Name (*.x)|*.x|...||" form. nullopt on Cancel.
   virtual std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) = 0;
   virtual std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) = 0;

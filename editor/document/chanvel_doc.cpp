@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "database/atomic_file.h"
 #include "database/default_database.h"
@@ -21,6 +22,10 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }
 
 }  // namespace
+
+std::string ReplaceFileQuestion(const std::string& path) {
+  return path + " already exists.\nDo you want to replace it?";
+}
 
 std::string NewDatabaseFileName(const std::string& chosen) {
   if (EndsWith(chosen, ".sdx") || EndsWith(chosen, ".SDX")) return chosen;
@@ -61,12 +66,11 @@ bool CChanvelDoc::IsCommandEnabled(DocCommand command) const {
 
 bool CChanvelDoc::OnNewDatabase() {
   if (db_->databaseOpen) return false;
-  auto chosen = prompts_.askOpenPath("New File", kNewFileFilter);
-  if (!chosen) return false;
-  std::string path = NewDatabaseFileName(*chosen);
+  auto path = AskTargetPath(/*saveStyle=*/false, "New File", kNewFileFilter, NewDatabaseFileName);
+  if (!path) return false;
 
   // The file starts empty; its content is written by the first Save.
-  if (!chdb::WriteFileAtomically(path, {})) {
+  if (!chdb::WriteFileAtomically(*path, {})) {
     prompts_.message("Can not save file!", "", PromptIcon::Stop);
     return false;
   }
@@ -75,9 +79,9 @@ bool CChanvelDoc::OnNewDatabase() {
   db_->selectedSatellite = -1;
   db_->selectedTransponderId = -1;
   db_->databaseOpen = true;
-  db_->path = path;
+  db_->path = *path;
   NotifyOpened();
-  SetTitle(kNewTitlePrefix + path);
+  SetTitle(kNewTitlePrefix + *path);
   return true;
 }
 
@@ -121,9 +125,9 @@ bool CChanvelDoc::OnSaveDatabase() {
 
 bool CChanvelDoc::OnSaveDatabaseAs() {
   if (!db_->databaseOpen) return false;
-  auto chosen = prompts_.askSavePath("Select File", kSdxOpenFilter);
+  auto chosen = AskTargetPath(/*saveStyle=*/true, "Select File", kSdxOpenFilter, SaveAsFileName);
   if (!chosen) return false;
-  std::string target = SaveAsFileName(*chosen);
+  const std::string& target = *chosen;
 
   switch (chdb::WriteSdxFile(target, *db_)) {
     case chdb::WriteOutcome::Written:
@@ -143,7 +147,7 @@ bool CChanvelDoc::OnSaveDatabaseAs() {
 
 bool CChanvelDoc::OnCloseDatabase() {
   if (!db_->databaseOpen) return false;
-  if (modified_ && prompts_.askYesNo("Do you want to save changed data ?", "", PromptIcon::Question)) {
+  if (modified_ && prompts_.askYesOrNoOnly(kSaveChangesQuestion, "", PromptIcon::Question)) {
     if (!SaveToPath()) return false;  // keep the unsaved changes open
   }
   modified_ = false;
@@ -152,6 +156,20 @@ bool CChanvelDoc::OnCloseDatabase() {
   db_->path.clear();
   SetTitle(kClosedTitle);
   return true;
+}
+
+std::optional<std::string> CChanvelDoc::AskTargetPath(bool saveStyle, const char* title, const char* filter,
+                                                      std::string (*finalName)(const std::string&)) {
+  // The name the file gets is only known once ".sdx" has been added, so the question about
+  // replacing a file is asked here, about that name, and the file dialog asks none itself.
+  for (;;) {
+    auto chosen = saveStyle ? prompts_.askSavePath(title, filter) : prompts_.askOpenPath(title, filter);
+    if (!chosen) return std::nullopt;
+    std::string path = finalName(*chosen);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return path;
+    if (prompts_.askYesNo(ReplaceFileQuestion(path), title, PromptIcon::Exclamation)) return path;
+  }
 }
 
 bool CChanvelDoc::SaveToPath() {

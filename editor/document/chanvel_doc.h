@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class DocumentObserver {
 
 enum class DocCommand { New, Open, Save, SaveAs, Close };
 
+inline constexpr const char* kSaveChangesQuestion = "Do you want to save changed data ?";
 inline constexpr const char* kSdxOpenFilter = "SDX Files (*.sdx)|*.sdx|All Files (*.*)|*.*||";
 inline constexpr const char* kNewFileFilter =
     "SDX Files (*.sdx)|*.sdx|Bin Files (*.bin)|*.bin|All Files (*.*)|*.*||";
@@ -64,6 +66,10 @@ class CChanvelDoc {
   const std::string& Title() const { return title_; }
 
  private:
+  // Asks for a file name until the user cancels, picks a file that does not exist yet, or
+  // agrees to replace the one that the final name (after finalName) points at.
+  std::optional<std::string> AskTargetPath(bool saveStyle, const char* title, const char* filter,
+                                           std::string (*finalName)(const std::string&));
   void SetTitle(std::string title);
   void NotifyOpened();
   void NotifyClosed();
@@ -79,5 +85,7 @@ class CChanvelDoc {
 std::string NewDatabaseFileName(const std::string& chosen);
 // The name that Save As writes: ".sdx" is appended unless ".sdx" or ".SDX" occurs anywhere.
 std::string SaveAsFileName(const std::string& chosen);
+// The question asked before New or Save As replaces an existing file.
+std::string ReplaceFileQuestion(const std::string& path);
 
 }  // namespace veltrin

@@ -93,6 +93,7 @@ TEST_F(DocumentTest, NewNamesTheFileByItsEnding) {
                         Case{"chan.Sdx", "chan.Sdx.sdx"}, Case{"chan.bin", "chan.bin.sdx"},
                         Case{"x.sdx.old", "x.sdx.old.sdx"}}) {
     prompts.pathAnswers.push_back(PathOf(c.chosen));
+    if (fs::exists(PathOf(c.created))) prompts.yesNoAnswers.push_back(true);  // replace it
     ASSERT_TRUE(doc.OnNewDatabase()) << c.chosen;
     EXPECT_EQ(doc.db().path, PathOf(c.created));
     EXPECT_TRUE(fs::exists(PathOf(c.created))) << c.created;
@@ -106,6 +107,7 @@ TEST_F(DocumentTest, NewEmptiesAnExistingFileAndGivesTheDefaults) {
   std::string path = WriteSampleFile("old.sdx");
   doc.Attach(&view);
   prompts.pathAnswers.push_back(path);
+  prompts.yesNoAnswers.push_back(true);
   ASSERT_TRUE(doc.OnNewDatabase());
   EXPECT_EQ(fs::file_size(path), 0u);
   EXPECT_TRUE(doc.db().databaseOpen);
@@ -113,7 +115,10 @@ TEST_F(DocumentTest, NewEmptiesAnExistingFileAndGivesTheDefaults) {
   EXPECT_EQ(doc.db().tvCount, 0);
   EXPECT_EQ(doc.db().settings.FavName(0), "Movie");
   EXPECT_EQ(view.events, (std::vector<std::string>{"opened", "title VQ Channel Editor --- " + path}));
-  EXPECT_EQ(prompts.seen, (std::vector<RecordedPrompt>{{"open", "New File", kNewFileFilter, PromptIcon::None}}));
+  // Replacing the file is asked first.
+  EXPECT_EQ(prompts.seen, (std::vector<RecordedPrompt>{
+                              {"open", "New File", kNewFileFilter, PromptIcon::None},
+                              {"yesno", ReplaceFileQuestion(path), "New File", PromptIcon::Exclamation}}));
   // Save before any change writes nothing.
   EXPECT_FALSE(doc.OnSaveDatabase());
   EXPECT_EQ(fs::file_size(path), 0u);
@@ -322,3 +327,47 @@ TEST_F(DocumentTest, CloseWhoseSaveFailsKeepsTheDatabaseOpenAndModified) {
 }
 
 }  // namespace
+
+// New and Save As ask before replacing a file, about the name they really write (after ".sdx"
+// is added), exactly once; No goes back to the file dialog, and Cancel there changes nothing.
+TEST_F(DocumentTest, NewAndSaveAsAskBeforeReplacingTheFinalName) {
+  const std::string kept = "earlier contents";
+  struct Case {
+    bool saveAs;
+    std::string typed, existing;
+  };
+  for (const Case& c : {Case{false, "out1", "out1.sdx"}, Case{false, "out2.sdx", "out2.sdx"},
+                        Case{true, "out3", "out3.sdx"}, Case{true, "out4.sdx", "out4.sdx"}}) {
+    SCOPED_TRACE(c.typed);
+    std::string source = WriteSampleFile("source.sdx");
+    if (c.saveAs) OpenFile(source);
+    std::ofstream(PathOf(c.existing), std::ios::binary) << kept;
+
+    // No, then Cancel in the dialog shown again: the file is untouched.
+    prompts.seen.clear();
+    prompts.pathAnswers = {PathOf(c.typed), std::nullopt};
+    prompts.yesNoAnswers = {false};
+    EXPECT_FALSE(c.saveAs ? doc.OnSaveDatabaseAs() : doc.OnNewDatabase());
+    EXPECT_EQ(FileBytes(PathOf(c.existing)), kept);
+    ASSERT_EQ(prompts.seen.size(), 3u);
+    EXPECT_EQ(prompts.seen[1], (RecordedPrompt{"yesno", ReplaceFileQuestion(PathOf(c.existing)),
+                                               c.saveAs ? "Select File" : "New File", PromptIcon::Exclamation}));
+    EXPECT_EQ(prompts.seen[2].kind, c.saveAs ? "save" : "open");
+
+    // Yes replaces it, asked once.
+    prompts.seen.clear();
+    prompts.pathAnswers = {PathOf(c.typed)};
+    prompts.yesNoAnswers = {true};
+    EXPECT_TRUE(c.saveAs ? doc.OnSaveDatabaseAs() : doc.OnNewDatabase());
+    EXPECT_EQ(prompts.seen.size(), 2u);
+    EXPECT_NE(FileBytes(PathOf(c.existing)), kept);
+    EXPECT_EQ(doc.db().path, PathOf(c.existing));
+    doc.SetModified(false);
+    EXPECT_TRUE(doc.OnCloseDatabase());
+  }
+  // A name that does not exist yet is taken without a question.
+  prompts.seen.clear();
+  prompts.pathAnswers = {PathOf("fresh")};
+  EXPECT_TRUE(doc.OnNewDatabase());
+  EXPECT_EQ(prompts.seen.size(), 1u);
+}

@@ -1,8 +1,15 @@
 // The Qt prompts: file filters in Qt's form, and a path preset for the document's Open.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/qt_prompts.h"
+#include "ui_test_support.h"
 #include "tests/support/fake_prompts.h"
 
 namespace veltrin {
@@ -33,6 +40,31 @@ TEST(QtPrompts, PresetPathAnswersOneOpenQuestionAndPassesTheRestOn) {
   prompts.message("m", "Error", PromptIcon::Stop);
   ASSERT_EQ(fake.seen.size(), 3u);
   EXPECT_EQ(fake.seen[2], (RecordedPrompt{"message", "m", "Error", PromptIcon::Stop}));
+}
+
+// The save question is answered only by Yes or No: Escape and the window's close button,
+// which answer No in an ordinary box, do nothing there.
+TEST(QtPrompts, YesOrNoOnlyIgnoresEscapeAndTheCloseButton) {
+  uitest::App();
+  for (bool answer : {false, true}) {
+    QtPrompts prompts;
+    bool stillOpen = false;
+    QTimer::singleShot(50, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      QTest::keyClick(box, Qt::Key_Escape);
+      box->close();
+      QApplication::processEvents();
+      stillOpen = box->isVisible();
+      QTest::mouseClick(box->button(answer ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+    });
+    EXPECT_EQ(prompts.askYesOrNoOnly("Do you want to save changed data ?", "", PromptIcon::Question), answer);
+    EXPECT_TRUE(stillOpen);
+  }
+  // An ordinary question still takes Escape as No.
+  QtPrompts prompts;
+  QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+  EXPECT_FALSE(prompts.askYesNo("Are you sure?", "", PromptIcon::Question));
 }
 
 }  // namespace

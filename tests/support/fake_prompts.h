@@ -29,6 +29,8 @@ class FakePrompts : public Prompts {
   std::vector<RecordedPrompt> seen;
   std::deque<bool> yesNoAnswers;
   std::deque<std::optional<std::string>> pathAnswers;
+  // The texts of the questions asked through askYesOrNoOnly (also recorded in seen as "yesno").
+  std::vector<std::string> yesOrNoOnly;
 
   void message(const std::string& text, const std::string& caption, PromptIcon icon) override {
     seen.push_back({"message", text, caption, icon});
@@ -42,6 +44,10 @@ class FakePrompts : public Prompts {
     bool answer = yesNoAnswers.front();
     yesNoAnswers.pop_front();
     return answer;
+  }
+  bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    yesOrNoOnly.push_back(text);
+    return askYesNo(text, caption, icon);
   }
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override {
     seen.push_back({"open", title, filter, PromptIcon::None});

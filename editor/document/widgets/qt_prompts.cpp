@@ -1,6 +1,8 @@
 #include "editor/document/widgets/qt_prompts.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -18,6 +20,28 @@ std::optional<std::string> Chosen(const QString& path) {
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
 }
+
+// A Yes/No box with no escape button: Escape and the title bar's close button are ignored.
+class YesOrNoBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (!clickedButton()) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+};
 
 }  // namespace
 
@@ -45,6 +69,13 @@ bool QtPrompts::askYesNo(const std::string& text, const std::string& caption, Pr
   return box.exec() == QMessageBox::Yes;
 }
 
+bool QtPrompts::askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) {
+  YesOrNoBox box(ToMessageBoxIcon(icon), Caption(caption), QString::fromStdString(text),
+                 QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+  return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<std::string> QtPrompts::askOpenPath(const std::string& title, const std::string& filter) {
   // Any name may be typed, as New names a file that does not exist yet; Open reports a file
   // it cannot read itself.
@@ -56,8 +87,11 @@ std::optional<std::string> QtPrompts::askOpenPath(const std::string& title, cons
 }
 
 std::optional<std::string> QtPrompts::askSavePath(const std::string& title, const std::string& filter) {
+  // The document asks before replacing a file, about the name it really writes (which may
+  // differ from the typed one by an added extension), so the dialog asks nothing itself.
   return Chosen(QFileDialog::getSaveFileName(parent_, QString::fromStdString(title), QString(),
-                                             ConvertFileFilter(filter)));
+                                             ConvertFileFilter(filter), nullptr,
+                                             QFileDialog::DontConfirmOverwrite));
 }
 
 std::optional<std::string> PresetOpenPrompts::askOpenPath(const std::string& title, const std::string& filter) {

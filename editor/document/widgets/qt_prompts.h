@@ -24,6 +24,7 @@ class QtPrompts : public Prompts {
 
   void message(const std::string& text, const std::string& caption, PromptIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override;
+  bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) override;
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override;
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override;
 
@@ -48,6 +49,9 @@ class PresetOpenPrompts : public Prompts {
   }
   bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
     return inner_.askYesNo(text, caption, icon);
+  }
+  bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    return inner_.askYesOrNoOnly(text, caption, icon);
   }
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override;
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override {
