@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
   poppler-utils ffmpeg fonts-dejavu-core fonts-liberation
-  python3
+  python3 locales
 )
 
 missing=()

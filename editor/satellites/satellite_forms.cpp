@@ -1,6 +1,10 @@
 #include "editor/satellites/satellite_forms.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,10 +43,16 @@ std::optional<long long> ParseInteger(const std::string& text) {
   return negative ? -value : value;
 }
 
+// Numbers are read and written with "." as the decimal point whatever the user's locale.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return c;
+}
+
 std::optional<double> ParseNumber(const std::string& text) {
   const char* begin = text.c_str();
   char* end = nullptr;
-  double value = std::strtod(begin, &end);
+  double value = strtod_l(begin, &end, CLocale());
   if (end == begin || !std::isfinite(value)) return std::nullopt;
   while (*end != '\0' && IsBlank(*end)) ++end;
   if (*end != '\0' || end != begin + text.size()) return std::nullopt;
@@ -51,8 +61,8 @@ std::optional<double> ParseNumber(const std::string& text) {
 
 std::string FormatNumber(double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  return buffer;
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  return std::string(buffer, result.ptr);
 }
 
 template <std::size_t N>
@@ -105,7 +115,7 @@ int LnbTypeSelection(const SatelliteRecord& sat) {
 
 SatelliteForm OpenSatelliteForm(const chdb::ChannelDatabase& db, int satelliteIndex, const SatelliteRecord& sat) {
   SatelliteForm form;
-  form.name = sat.Name();
+  form.name = form.openedName = sat.Name();
   int count = 0;
   for (int i = 0; i < db.transponderCount; ++i) {
     const TransponderRecord& tp = db.transponders[i];
@@ -125,14 +135,15 @@ SatelliteForm OpenSatelliteForm(const chdb::ChannelDatabase& db, int satelliteIn
 }
 
 std::optional<std::string> CheckSatelliteForm(const SatelliteForm& form) {
-  if (auto error = CheckTextLength(form.name, kSatelliteNameMax)) return error;
+  if (form.name != form.openedName)
+    if (auto error = CheckTextLength(form.name, kSatelliteNameMax)) return error;
   return CheckNumberText(form.angleText, 0.0, kAngleMax);
 }
 
 SatelliteRecord ApplySatelliteForm(const SatelliteRecord& opened, const SatelliteForm& form) {
   if (CheckSatelliteForm(form)) return opened;
   SatelliteRecord sat = opened;
-  chdb::SetFieldText(sat.name, sizeof sat.name, form.name);
+  if (form.name != form.openedName) chdb::SetFieldText(sat.name, sizeof sat.name, form.name);
   bool tpSelected = form.transponderSelection >= 0 &&
                     form.transponderSelection < static_cast<int>(form.transponderEntries.size());
   sat.SetSelectedTpIndex(tpSelected ? static_cast<uint32_t>(form.transponderSelection) : 255u);

@@ -39,6 +39,9 @@ int LnbTypeSelection(const chdb::SatelliteRecord& sat);
 // "Satellite Parameters".
 struct SatelliteForm {
   std::string name;
+  // The name as stored when the dialog opened. The stored name may be one byte longer than a
+  // typed one may be (an imported name fills the field); kept unchanged, it is not refused.
+  std::string openedName;
   std::vector<std::string> transponderEntries;  // the "Transponder" list
   int transponderSelection = -1;
   int lnbSelection = -1;

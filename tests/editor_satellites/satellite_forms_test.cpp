@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
 #include "satellite_fixtures.h"
+#include "tests/support/german_locale.h"
 
 namespace {
 
@@ -98,7 +103,7 @@ TEST(SatelliteForm, OpeningMapsEveryField) {
   sat.SetSelectedTpIndex(255);
   SatelliteForm form = OpenSatelliteForm(*db, 0, sat);
   SatelliteForm expected;
-  expected.name = "Hot Bird";
+  expected.name = expected.openedName = "Hot Bird";
   expected.transponderEntries = {"| 0 | 11000 | HOR | 27500 |", "| 1 | 12000 | VER | 27500 |"};
   expected.transponderSelection = -1;
   expected.lnbSelection = 2;
@@ -237,6 +242,50 @@ TEST(TreeTexts, TransponderNodesAndCodesWithoutText) {
   EXPECT_EQ(FavGroupNodeText(*db, 7), "FAV8");
   EXPECT_EQ(FavGroupNodeText(*db, 8), "");
   EXPECT_EQ(std::string(kTreeRootTexts[1]), "Antenna");
+}
+
+}  // namespace
+
+namespace {
+
+// Angles are read and written with "." whatever the user's locale says.
+TEST(SatelliteAngle, NumbersIgnoreTheLocalesDecimalComma) {
+  if (!UseGermanLocale()) GTEST_SKIP() << "no German locale could be made (localedef missing)";
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%g", 19.5);
+  EXPECT_STREQ(buffer, "19,5");  // the locale is really in force
+  EXPECT_EQ(CheckNumberText("19.5", 0.0, 180.0), std::nullopt);
+  EXPECT_EQ(AngleTenthsOfText("19.5"), 195u);
+  EXPECT_EQ(AngleText(192), "19.2");
+  EXPECT_EQ(CheckNumberText("19,5", 0.0, 180.0), "Please enter a number.");
+  EXPECT_EQ(CheckNumberText("181", 0.0, 180.5), "Please enter a number between 0 and 180.5.");
+  auto db = NewDatabase();
+  chdb::SatelliteRecord sat = Satellite("S");
+  sat.SetAngle(235);
+  SatelliteForm form = OpenSatelliteForm(*db, 0, sat);
+  EXPECT_EQ(form.angleText, "23.5");
+  form.angleText = "30.1";
+  EXPECT_EQ(ApplySatelliteForm(sat, form).Angle(), 301u);
+  std::setlocale(LC_ALL, "C");
+}
+
+// An imported name fills all 16 bytes of the field; confirming the dialog keeps it whole,
+// while a typed name longer than 15 characters is refused.
+TEST(SatelliteName, AStoredSixteenByteNameSurvivesConfirmingButATypedOneIsRefused) {
+  auto db = NewDatabase();
+  chdb::SatelliteRecord sat = Satellite("");
+  std::memcpy(sat.name, "C_Example Sat 2B", 16);
+  SatelliteForm form = OpenSatelliteForm(*db, 0, sat);
+  EXPECT_EQ(form.name, "C_Example Sat 2B");
+  EXPECT_EQ(CheckSatelliteForm(form), std::nullopt);
+  chdb::SatelliteRecord kept = ApplySatelliteForm(sat, form);
+  EXPECT_EQ(std::memcmp(kept.name, sat.name, sizeof sat.name), 0);
+
+  form.name = "C_Example Sat 2C";
+  EXPECT_EQ(CheckSatelliteForm(form), "Please enter no more than 15 characters.");
+  EXPECT_EQ(std::memcmp(ApplySatelliteForm(sat, form).name, sat.name, sizeof sat.name), 0);
+  form.name = "Renamed";
+  EXPECT_EQ(ApplySatelliteForm(sat, form).Name(), "Renamed");
 }
 
 }  // namespace
