@@ -1,5 +1,7 @@
 #include "editor/channels/channel_columns.h"
 
+#include "database/name_charset.h"
+
 namespace veltrin {
 
 namespace {
@@ -35,7 +37,7 @@ ColumnFlags WithFixedColumns(ColumnFlags flags) {
 
 std::string ColumnHeader(const chdb::ChannelDatabase& db, int column) {
   if (column < 0 || column >= kChannelColumnCount) return "";
-  if (column >= kColumnFav1 && db.databaseOpen) return db.settings.FavName(column - kColumnFav1);
+  if (column >= kColumnFav1 && db.databaseOpen) return chdb::NameToUtf8(db.settings.FavName(column - kColumnFav1));
   return kHeaders[column];
 }
 
@@ -57,7 +59,7 @@ std::string ChannelCellText(const chdb::ChannelDatabase& db, const ChannelListin
     case kColumnIndex:
       return std::to_string(row + 1);
     case kColumnName:
-      return chdb::FieldText(ch.name, sizeof ch.name);
+      return chdb::NameToUtf8(chdb::FieldText(ch.name, sizeof ch.name));
     case kColumnFtaCas:
       return ch.Scrambled() ? "CAS" : "FTA";
     case kColumnLock:

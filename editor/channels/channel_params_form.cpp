@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/name_charset.h"
 #include "editor/channels/channel_table_ops.h"
 #include "editor/channels/dialog_fields.h"
 #include "editor/satellites/satellite_texts.h"
@@ -16,7 +17,7 @@ constexpr uint32_t kScrambledCaField = 0x8000;
 }  // namespace
 
 std::string SatelliteEntryText(const chdb::ChannelDatabase& db, int satellite) {
-  return std::to_string(satellite + 1) + "-" + db.satellites[satellite].Name();
+  return std::to_string(satellite + 1) + "-" + chdb::NameToUtf8(db.satellites[satellite].Name());
 }
 
 std::string TransponderEntryText(const chdb::TransponderRecord& tp) {

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include "database/name_charset.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
 
@@ -272,7 +273,9 @@ std::optional<PageNameInfo> ParsePageFileName(std::string_view fileName, const I
   std::size_t at = fileName.find(" at");
   if (at == std::string_view::npos || at == 0) return std::nullopt;
   PageNameInfo info;
-  info.name = std::string(params.prefix) + std::string(fileName.substr(0, std::min(at, params.nameKept)));
+  // The file name may be UTF-8 or the names' own character set; the name is cut in stored
+  // bytes, which never splits a character.
+  info.name = std::string(params.prefix) + chdb::NameFromOutsideText(fileName.substr(0, at), params.nameKept);
   if (info.name.size() > sizeof(chdb::SatelliteRecord::name)) info.name.resize(sizeof(chdb::SatelliteRecord::name));
 
   std::size_t i = at + 3;

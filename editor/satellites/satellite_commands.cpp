@@ -1,7 +1,9 @@
 #include "editor/satellites/satellite_commands.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "database/name_charset.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
 
@@ -74,7 +76,8 @@ bool MoveAntennaCommand(ChannelDatabase& db, Prompts& prompts, const SatelliteDi
   if (target.proposed > db.satelliteCount) target.proposed = 1;
   auto to = dialogs.move(satellite + 1, target.proposed);
   if (!to) return false;
-  target.proposed = *to + 1;
+  // Kept in range: a To of INT_MAX proposes 1 next time rather than wrapping negative.
+  target.proposed = *to < db.satelliteCount ? *to + 1 : 1;
   if (MoveSatellite(db, satellite, *to - 1) == MoveResult::OutOfRange) {
     prompts.message(kOutOfRangeText, "", PromptIcon::None);
     return false;
@@ -95,7 +98,7 @@ bool SwapAntennaCommand(ChannelDatabase& db, Prompts& prompts, const SatelliteDi
 
 bool DeleteAntennaCommand(ChannelDatabase& db, Prompts& prompts, int satellite) {
   if (!ValidSatellite(db, satellite)) return false;
-  std::string question = "Are you sure to delete (" + db.satellites[satellite].Name() + ") satellite?";
+  std::string question = "Are you sure to delete (" + chdb::NameToUtf8(db.satellites[satellite].Name()) + ") satellite?";
   if (!prompts.askYesNo(question, "", PromptIcon::None)) return false;
   return DeleteSatellite(db, satellite);
 }
@@ -161,7 +164,12 @@ void TransponderListEditor::Edit(const std::vector<int>& selectedLines) {
   for (int line : SortedUnique(selectedLines)) {
     if (line < 0 || line >= static_cast<int>(indexes_.size())) continue;
     ran = true;
-    if (EditTransponderAt(db_, prompts_, dialog_, indexes_[line])) databaseChanged_ = true;
+    // Only a record that really changed counts: dialogs cancelled or confirmed unchanged leave
+    // the document unmodified.
+    const chdb::TransponderRecord before = db_.transponders[indexes_[line]];
+    if (EditTransponderAt(db_, prompts_, dialog_, indexes_[line]) &&
+        std::memcmp(&before, &db_.transponders[indexes_[line]], sizeof before) != 0)
+      databaseChanged_ = true;
   }
   if (!ran) return;
   changeReported_ = true;

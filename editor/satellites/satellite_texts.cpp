@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "database/name_charset.h"
+
 namespace veltrin {
 namespace {
 
@@ -29,7 +31,7 @@ std::string LnbTypeText(const chdb::SatelliteRecord& sat) {
 }
 
 std::string SatelliteNodeText(const chdb::SatelliteRecord& sat, int number) {
-  std::string text = Format("| %d | ", number) + sat.Name() + " | " + LnbTypeText(sat) + " | " +
+  std::string text = Format("| %d | ", number) + chdb::NameToUtf8(sat.Name()) + " | " + LnbTypeText(sat) + " | " +
                      DiseqcText(sat.Diseqc()) + " |";
   if (sat.Motor() == 1) text += " Motor | ";
   if (sat.Motor() == 2) text += " Usal | ";
@@ -44,7 +46,7 @@ std::string TransponderNodeText(const chdb::TransponderRecord& tp, int number) {
 
 std::string FavGroupNodeText(const chdb::ChannelDatabase& db, int group) {
   if (group < 0 || group >= chdb::kFavGroupCount) return {};
-  return db.settings.FavName(group);
+  return chdb::NameToUtf8(db.settings.FavName(group));
 }
 
 std::string SatelliteDialogTransponderEntry(const chdb::TransponderRecord& tp, int count) {
@@ -58,6 +60,6 @@ std::string TransponderListLine(const chdb::TransponderRecord& tp, int number) {
                 FecText(tp.Fec()).c_str());
 }
 
-std::string TransponderListTitle(const chdb::SatelliteRecord& sat) { return sat.Name() + "--Transponder List"; }
+std::string TransponderListTitle(const chdb::SatelliteRecord& sat) { return chdb::NameToUtf8(sat.Name()) + "--Transponder List"; }
 
 }  // namespace veltrin

@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPageSetupDialog>
+#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "database/name_charset.h"
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/satellites/widgets/left_view.h"
@@ -51,6 +53,10 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   setWindowTitle(QString::fromLatin1(kInitialTitle));
   setWindowIcon(ProgramIcon());
   recent_.Load();
+  // The names' character set chosen last time; the default set when none was chosen or the
+  // stored one is not offered.
+  if (!chdb::SetNameCharset(QSettings().value(QLatin1String(kNameCharsetKey)).toString().toStdString()))
+    chdb::SetNameCharset(chdb::kDefaultNameCharset);
 
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setObjectName(QStringLiteral("splitter"));
@@ -258,10 +264,38 @@ void CMainFrame::CreateMenus() {
   view->setObjectName(QStringLiteral("viewMenu"));
   view->addAction(Action("tv"));
   view->addAction(Action("radio"));
+  view->addSeparator();
+  CreateCharsetMenu(view);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("helpMenu"));
   help->addAction(Action("about"));
+}
+
+void CMainFrame::CreateCharsetMenu(QMenu* parent) {
+  QMenu* menu = parent->addMenu(QStringLiteral("Character set of names"));
+  menu->setObjectName(QStringLiteral("charsetMenu"));
+  auto* group = new QActionGroup(this);
+  const QString current = QString::fromLatin1(chdb::CurrentNameCharset());
+  for (const chdb::NameCharset& set : chdb::NameCharsets()) {
+    const QString id = QString::fromLatin1(set.id);
+    QAction* action = menu->addAction(QString::fromLatin1(set.label));
+    action->setObjectName(QStringLiteral("charset:") + id);
+    action->setCheckable(true);
+    action->setChecked(id == current);
+    action->setStatusTip(QStringLiteral("Read and write the names of satellites, channels and groups in ") + id);
+    group->addAction(action);
+    actions_["charset:" + std::string(set.id)] = action;
+    connect(action, &QAction::triggered, this, [this, id] { SetNameCharset(id); });
+  }
+}
+
+void CMainFrame::SetNameCharset(const QString& id) {
+  if (!chdb::SetNameCharset(id.toStdString())) return;
+  QSettings().setValue(QLatin1String(kNameCharsetKey), id);
+  if (QAction* action = Action("charset:" + id.toStdString())) action->setChecked(true);
+  leftView_->RefreshNameTexts();
+  listView_->RefreshNameTexts();
 }
 
 void CMainFrame::CreateToolBar() {
@@ -410,7 +444,7 @@ void CMainFrame::TitleChanged(const std::string& title) { setWindowTitle(QString
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (doc_.IsModified() && doc_.db().databaseOpen &&
-      doc_.prompts().askYesNo("Do you want to save changed data ?", "", PromptIcon::Question)) {
+      doc_.prompts().askYesOrNoOnly(kSaveChangesQuestion, "", PromptIcon::Question)) {
     if (!doc_.SaveToPath()) {
       // The write failed and was reported: stay open with the changes rather than lose them.
       event->ignore();

@@ -25,6 +25,7 @@ class CLeftView;
 
 inline constexpr const char* kInitialTitle = "kelvane Channel Editor ";
 inline constexpr int kTreePaneWidth = 180;
+inline constexpr const char* kNameCharsetKey = "Settings/NameCharset";
 
 class CMainFrame : public QMainWindow, public DocumentObserver {
   Q_OBJECT
@@ -42,6 +43,8 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo",
   // "tv", "radio", "about", "nextPane", "previousPane".
   QAction* Action(const std::string& name) const;
+  // The View menu's "Character set of names" entries, one checkable action per set, named
+  // "charset:" followed by the set's id (e.g. "charset:ISO-8859-9").
 
   // True while the channel list is the active pane; the tree is active at start-up.
   bool ListIsActive() const { return listActive_; }
@@ -75,6 +78,9 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   void ShowServiceKind(bool radio);
   void UpdateLockIndicators();
   void ShowAbout();
+  void CreateCharsetMenu(QMenu* parent);
+  // Chooses the character set of names, stores it in the settings and shows the names again.
+  void SetNameCharset(const QString& id);
 
   CChanvelDoc& doc_;
   QPrinter printer_;

@@ -33,6 +33,12 @@ CliRun RunCli(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  while (times-- > 0) out += text;
+  return out;
+}
+
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 class ImportHtmlCli : public ::testing::Test {
@@ -84,6 +90,44 @@ TEST_F(ImportHtmlCli, BothDegreeSignEncodingsGiveTheSameSatellites) {
     fs::remove(page);
     fs::remove(out);
   }
+}
+
+// File names in UTF-8 are stored in the names' character set and every command shows them
+// in UTF-8 again; a character the set lacks is stored as '?', and a cut never splits one.
+TEST_F(ImportHtmlCli, NamesAreStoredInTheChosenCharacterSetAndShownAsUtf8) {
+  struct Case {
+    std::string charset, fileName, shown, stored;
+  };
+  const Case cases[] = {
+      {"", "Türksat 4A at 42.0°E.htm", "C_Türksat 4A", "C_T\xFCrksat 4A"},
+      {"ISO-8859-9", "Türksat 4A at 42.0°E.htm", "C_Türksat 4A", "C_T\xFCrksat 4A"},
+      {"ISO-8859-5", "Ямал 401 at 90.0°E.htm", "C_Ямал 401", "C_\xCF\xDC\xD0\xDB 401"},
+      {"", "Ямал 401 at 90.0°E.htm", "C_???? 401", "C_???? 401"},
+      {"", "Éééééééééééééééé at 1.0°E.htm", "C_É" + Repeat("é", 13), "C_\xC9" + std::string(13, '\xE9')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.charset + " " + c.fileName);
+    const std::string option = c.charset.empty() ? "" : "--charset " + c.charset + " ";
+    std::string page = Page(c.fileName);
+    std::string out = (dir_ / "out.sdx").string();
+    CliRun run = RunCli(option + "import-html " + Quoted(input_) + " " + Quoted(page) + " " + Quoted(out));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n')),
+              "added satellite 1 \"" + c.shown + "\" with 5 transponders");
+    auto db = Read(out);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->satellites[0].Name(), c.stored);
+
+    CliRun tree = RunCli(option + "tree " + Quoted(out));
+    EXPECT_NE(tree.output.find("  | 1 | " + c.shown + " | "), std::string::npos) << tree.output;
+    CliRun dump = RunCli(option + "dump --json " + Quoted(out));
+    EXPECT_NE(dump.output.find("\"name\": \"" + c.shown + "\""), std::string::npos) << dump.output;
+    fs::remove(page);
+    fs::remove(out);
+  }
+  CliRun unknown = RunCli("--charset KOI8-R tree " + Quoted(input_));
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.output.find("unknown character set 'KOI8-R'"), std::string::npos) << unknown.output;
 }
 
 TEST_F(ImportHtmlCli, UnreadablePageShowsTheMessagesAndWritesNothing) {

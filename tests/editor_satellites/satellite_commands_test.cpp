@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
 
+#include "database/name_charset.h"
 #include "editor/satellites/satellite_ops.h"
+#include "editor/satellites/satellite_texts.h"
 #include "satellite_fixtures.h"
 #include "tests/support/fake_prompts.h"
 
@@ -361,6 +364,37 @@ TEST(ModifyTranspondersCommand, ReportsWhatTheDialogDid) {
   EXPECT_TRUE(deleted.changeReported);
   EXPECT_TRUE(deleted.databaseChanged);
   EXPECT_EQ(db->transponderCount, 3);
+}
+
+TEST(MoveAntennaCommand, TheLargestToProposesOneNextTime) {
+  auto db = NewDatabase();
+  for (const char* name : {"A", "B"}) AddSat(*db, name);
+  FakePrompts prompts;
+  ScriptedDialogs dialogs;
+  SatelliteMoveTarget target;
+  dialogs.moveAnswers = {std::numeric_limits<int>::max(), std::nullopt};
+  auto d = dialogs.Functions();
+  EXPECT_FALSE(MoveAntennaCommand(*db, prompts, d, target, 0));
+  EXPECT_EQ(target.proposed, 1);
+  EXPECT_FALSE(MoveAntennaCommand(*db, prompts, d, target, 0));
+  EXPECT_EQ(dialogs.moveOpened, (std::vector<std::pair<int, int>>{{1, 1}, {1, 1}}));
+}
+
+// Names are stored bytes of the chosen character set; whatever shows them gets UTF-8.
+TEST(NamesShownToTheUser, AreConvertedFromTheChosenCharacterSet) {
+  auto db = NewDatabase();
+  AddSat(*db, "T\xFCrksat");
+  chdb::SetFieldText(db->settings.favNames[0], 16, "\xB8\xE1\xE2\xDE\xE0\xD8\xEF");
+  FakePrompts prompts;
+  prompts.yesNoAnswers = {false};
+  EXPECT_FALSE(DeleteAntennaCommand(*db, prompts, 0));
+  EXPECT_EQ(prompts.seen.back().text, "Are you sure to delete (Türksat) satellite?");
+  EXPECT_EQ(SatelliteNodeText(db->satellites[0], 1).substr(0, 15), "| 1 | Türksat ");
+  EXPECT_EQ(TransponderListTitle(db->satellites[0]), "Türksat--Transponder List");
+  ASSERT_TRUE(chdb::SetNameCharset("ISO-8859-5"));
+  EXPECT_EQ(FavGroupNodeText(*db, 0), "История");
+  EXPECT_EQ(TransponderListTitle(db->satellites[0]), "Tќrksat--Transponder List");
+  ASSERT_TRUE(chdb::SetNameCharset(chdb::kDefaultNameCharset));
 }
 
 }  // namespace

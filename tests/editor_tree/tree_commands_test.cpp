@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <fstream>
 
 #include "editor/satellites/satellite_ops.h"
@@ -274,6 +276,28 @@ TEST_F(TreeCommands, ModifyTranspondersRebuildsTheNodesAndSelectsTheSatelliteAga
   ExpectNodesMatchDatabase();
   EXPECT_EQ(Tree().currentItem(), Sat(2));
   EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(TreeCommands, ModifyTranspondersWithEveryDialogCancelledLeavesTheDocumentUnmodified) {
+  OpenDemo();
+  const auto before = std::make_unique<chdb::ChannelDatabase>(Db());
+  WhenModal([&](QDialog* d) {
+    auto* list = d->findChild<QListWidget*>("transponderList");
+    ASSERT_GE(list->count(), 2);
+    list->item(0)->setSelected(true);
+    list->item(1)->setSelected(true);
+    // Both transponder dialogs are cancelled, one after the other.
+    WhenModal([&](QDialog* tp) {
+      WhenModal([](QDialog* second) { Press(second, "cancelButton"); });
+      Press(tp, "cancelButton");
+    });
+    Press(d, "editButton");
+    Press(d, "cancelButton");
+  });
+  RunMenuItem(Sat(2), "Modify Transponders");
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(std::memcmp(before->transponders.data(), Db().transponders.data(), sizeof Db().transponders), 0);
+  ExpectNodesMatchDatabase();
 }
 
 TEST_F(TreeCommands, ImportAddsASatelliteNodeWithItsTranspondersPerPass) {

@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <cstring>
+#include <memory>
+
+#include "database/name_charset.h"
 #include "editor/satellites/satellite_forms.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/settings_forms.h"
@@ -73,6 +77,39 @@ TEST_F(TreeDialogs, SatelliteParametersShowsItsListsAndRefusesBadFields) {
   EXPECT_EQ(stored.Angle(), 130u);
   EXPECT_EQ(stored.lnbHigh, 10750);
   EXPECT_EQ(stored.SelectedTpIndex(), 255u);
+}
+
+// The dialog shows the stored name whole, in the names' character set, and writes back
+// exactly the stored bytes when the name is left alone.
+TEST_F(TreeDialogs, SatelliteNameShowsInTheCharacterSetAndAStoredLongNameSurvives) {
+  auto db = std::make_unique<chdb::ChannelDatabase>();
+  chdb::SatelliteRecord sat = NewSatelliteDefaults();
+  std::memcpy(sat.name, "C_T\xFCrksat 42E 5B", 16);  // 16 bytes, as an import stores them
+  {
+    SatelliteParamsDialog dialog(OpenSatelliteForm(*db, 0, sat), prompts);
+    auto* name = Find<QLineEdit>(&dialog, "nameEdit");
+    EXPECT_EQ(name->text(), QStringLiteral("C_Türksat 42E 5B"));
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const chdb::SatelliteRecord stored = ApplySatelliteForm(sat, dialog.Form());
+    EXPECT_EQ(std::memcmp(stored.name, sat.name, sizeof sat.name), 0);
+  }
+  {
+    // A changed name of 16 characters is refused; a typed "ş" in ISO-8859-9 is stored as 0xFE.
+    ASSERT_TRUE(chdb::SetNameCharset("ISO-8859-9"));
+    SatelliteParamsDialog dialog(OpenSatelliteForm(*db, 0, sat), prompts);
+    auto* name = Find<QLineEdit>(&dialog, "nameEdit");
+    name->setText(QStringLiteral("C_Türksat 42E 5C"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(prompts.seen.back(),
+              (RecordedPrompt{"message", "Please enter no more than 15 characters.", "", PromptIcon::Exclamation}));
+    name->setText(QStringLiteral("Türkşat"));
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ApplySatelliteForm(sat, dialog.Form()).Name(), "T\xFCrk\xFE" "at");
+    ASSERT_TRUE(chdb::SetNameCharset(chdb::kDefaultNameCharset));
+  }
 }
 
 TEST_F(TreeDialogs, TransponderParametersRefusesNumbersOutOfRange) {

@@ -2,6 +2,8 @@
 // TV/radio pair, the recent-file list, opening a named file, and closing.
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
+#include <QTreeWidgetItem>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -10,6 +12,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include "database/name_charset.h"
 #include "database/sdx_file.h"
 #include "editor/shell/about_dialog.h"
 #include "ui_test_support.h"
@@ -58,7 +61,8 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
   QMenu* sort = menus[1]->findChild<QMenu*>("sortMenu");
   ASSERT_NE(sort, nullptr);
   EXPECT_EQ(MenuItems(sort), (std::vector<std::string>{"A--->Z", "Z--->A", "-", "Transponder", "Satellite"}));
-  EXPECT_EQ(MenuItems(menus[2]), (std::vector<std::string>{"&TV Channel", "&Radio Channel"}));
+  EXPECT_EQ(MenuItems(menus[2]),
+            (std::vector<std::string>{"&TV Channel", "&Radio Channel", "-", "[Character set of names]"}));
   EXPECT_EQ(MenuItems(menus[3]), (std::vector<std::string>{"&About Chanvel..."}));
 
   EXPECT_EQ(frame->Action("new")->shortcut(), QKeySequence("Ctrl+N"));
@@ -264,6 +268,54 @@ TEST_F(WindowTest, FailedWriteOnClosingKeepsTheWindowAndTheChanges) {
   EXPECT_TRUE(frame->isVisible());
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(fake.messages(), std::vector<std::string>{"Can not save file!"});
+
+  // Exit takes the same way; so does Close, which keeps the database open.
+  fake.yesNoAnswers.push_back(true);
+  frame->Action("exit")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(doc->IsModified());
+  fake.yesNoAnswers.push_back(true);
+  frame->Action("close")->trigger();
+  EXPECT_TRUE(Db().databaseOpen);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(fake.messages(), std::vector<std::string>(3, "Can not save file!"));
+  // Every one of these questions is one that Escape cannot answer.
+  EXPECT_EQ(fake.yesOrNoOnly, std::vector<std::string>(3, "Do you want to save changed data ?"));
+}
+
+// The names' character set is one setting, kept across runs, and every view shows the names
+// through it: tree, list, dialogs and messages.
+TEST_F(WindowTest, CharacterSetOfNamesIsASettingThatEveryViewFollows) {
+  OpenDemo();
+  chdb::SetFieldText(Db().satellites[0].name, 16, "T\xFCrk\xFE" "at");
+  chdb::SetFieldText(Db().tvChannels[0].name, 28, "TRT T\xFCrk");
+  Tree().RefreshNameTexts();
+  ShowAllChannels();
+  QTreeWidgetItem* satellite = Tree().SatelliteItem(0);
+  constexpr int kNameColumn = 1;
+  EXPECT_TRUE(frame->Action("charset:ISO-8859-1")->isChecked());
+  EXPECT_TRUE(Tree().SatelliteItem(0)->text(0).startsWith(QStringLiteral("| 1 | Türkþat |")));
+  EXPECT_EQ(Cell(0, kNameColumn), QStringLiteral("TRT Türk"));
+
+  frame->Action("charset:ISO-8859-9")->trigger();
+  EXPECT_TRUE(satellite->text(0).startsWith(QStringLiteral("| 1 | Türkşat |")));
+  EXPECT_EQ(Cell(0, kNameColumn), QStringLiteral("TRT Türk"));
+  EXPECT_EQ(QSettings().value(QLatin1String(veltrin::kNameCharsetKey)).toString(), QStringLiteral("ISO-8859-9"));
+
+  // The delete question quotes the name as the tree shows it.
+  Tree().setCurrentItem(satellite);
+  fake.yesNoAnswers.push_back(false);
+  Tree().OnDeleteAntenna();
+  EXPECT_EQ(fake.seen.back().text, "Are you sure to delete (Türkşat) satellite?");
+
+  // A new window starts with the stored set.
+  frame.reset();
+  chdb::SetNameCharset(chdb::kDefaultNameCharset);
+  frame = std::make_unique<CMainFrame>(*doc);
+  EXPECT_STREQ(chdb::CurrentNameCharset(), "ISO-8859-9");
+  EXPECT_TRUE(frame->Action("charset:ISO-8859-9")->isChecked());
+  frame->Action("charset:ISO-8859-1")->trigger();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "database/name_charset.h"
 #include "database/records.h"
 #include "json_writer.h"
 
@@ -32,7 +33,7 @@ void DumpHeader(JsonWriter& w, const chdb::SdxHeader& h) {
 
 void DumpSatellite(JsonWriter& w, const chdb::SatelliteRecord& s) {
   w.BeginObject();
-  w.String("name", s.Name());
+  w.String("name", chdb::NameToUtf8(s.Name()));
   w.Number("lnbLow", s.lnbLow);
   w.Number("lnbHigh", s.lnbHigh);
   w.Number("position", s.position);
@@ -85,7 +86,7 @@ void DumpChannel(JsonWriter& w, const chdb::ChannelRecord& c) {
   w.Bool("locked", c.Locked());
   w.Bool("noVideo", c.NoVideo());
   w.Number("caField", c.CaField());
-  w.String("name", c.Name());
+  w.String("name", chdb::NameToUtf8(c.Name()));
   w.BeginArray("audio");
   for (int i = 0; i < c.audioCount && i < chdb::kMaxAudio; ++i) {
     const uint32_t a = c.audio[i];
@@ -129,7 +130,7 @@ void DumpSettings(JsonWriter& w, const chdb::ReceiverSettings& s) {
   w.Bool("needHelp", s.NeedHelp());
   w.Bytes("opaque28", s.opaque28, sizeof s.opaque28);
   w.BeginArray("favNames");
-  for (int g = 0; g < chdb::kFavGroupCount; ++g) w.String({}, s.FavName(g));
+  for (int g = 0; g < chdb::kFavGroupCount; ++g) w.String({}, chdb::NameToUtf8(s.FavName(g)));
   w.EndArray();
   w.Bytes("opaque160", s.opaque160, sizeof s.opaque160);
   w.EndObject();

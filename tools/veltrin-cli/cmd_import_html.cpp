@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "database/name_charset.h"
 #include "editor/satellites/html_import.h"
 
 namespace cli {
@@ -37,7 +38,7 @@ int RunImportHtml(const Args& args) {
   std::fflush(stdout);
   if (prompts.pageUnreadable) return Fail(args[1] + ": cannot read the page; " + args[2] + " not written");
   for (const auto& satellite : added)
-    std::printf("added satellite %d \"%s\" with %d transponder%s\n", satellite.index + 1, satellite.name.c_str(),
+    std::printf("added satellite %d \"%s\" with %d transponder%s\n", satellite.index + 1, chdb::NameToUtf8(satellite.name).c_str(),
                 satellite.transponderCount, satellite.transponderCount == 1 ? "" : "s");
   if (added.empty()) std::printf("nothing added\n");
   std::fflush(stdout);

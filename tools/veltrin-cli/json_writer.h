@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "database/name_charset.h"
+
 namespace cli {
 
 class JsonWriter {
@@ -66,13 +68,15 @@ class JsonWriter {
     std::fputc('\n', out_);
     for (std::size_t i = 0; i < first_.size(); ++i) std::fputs("  ", out_);
   }
+  // UTF-8 text is written as it is; other bytes above 0x7E are escaped one by one.
   void Quoted(std::string_view text) {
+    const bool utf8 = chdb::IsValidUtf8(text);
     std::fputc('"', out_);
     for (unsigned char c : text) {
       if (c == '"' || c == '\\') {
         std::fputc('\\', out_);
         std::fputc(c, out_);
-      } else if (c < 0x20 || c >= 0x7F) {
+      } else if (c < 0x20 || c == 0x7F || (c > 0x7F && !utf8)) {
         std::fprintf(out_, "\\u%04x", c);
       } else {
         std::fputc(c, out_);

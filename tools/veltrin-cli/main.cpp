@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "database/name_charset.h"
 
 namespace cli {
 
@@ -41,27 +42,60 @@ int Fail(const std::string& message) {
 }  // namespace cli
 
 static void PrintUsage(std::FILE* out) {
-  std::fprintf(out, "usage: veltrin-cli COMMAND ARGS...\n\ncommands:\n");
+  std::fprintf(out, "usage: veltrin-cli [--charset NAME] COMMAND ARGS...\n\ncommands:\n");
   for (const cli::Command& c : cli::kCommands) std::fprintf(out, "  %-8s %-16s %s\n", c.name, c.usage, c.summary);
-  std::fprintf(out, "\n'veltrin-cli COMMAND --help' shows one command's usage.\n");
+  std::fprintf(out, "\noptions:\n  --charset NAME  the character set of the names in the file (default %s):\n   ",
+               chdb::kDefaultNameCharset);
+  for (const chdb::NameCharset& set : chdb::NameCharsets()) std::fprintf(out, " %s", set.id);
+  std::fprintf(out, "\n\n'veltrin-cli COMMAND --help' shows one command's usage.\n");
+}
+
+// Takes "--charset NAME" or "--charset=NAME" out of the arguments and chooses that set.
+// Returns false with a message on stderr for a missing or unknown set.
+static bool TakeCharsetOption(std::vector<std::string>& args) {
+  for (auto it = args.begin(); it != args.end();) {
+    std::string name;
+    if (*it == "--charset") {
+      if (it + 1 == args.end()) {
+        std::fprintf(stderr, "veltrin-cli: --charset needs the name of a character set\n");
+        return false;
+      }
+      name = *(it + 1);
+      it = args.erase(it, it + 2);
+    } else if (it->rfind("--charset=", 0) == 0) {
+      name = it->substr(10);
+      it = args.erase(it);
+    } else {
+      ++it;
+      continue;
+    }
+    if (!chdb::SetNameCharset(name)) {
+      std::fprintf(stderr, "veltrin-cli: unknown character set '%s'; 'veltrin-cli --help' lists them\n",
+                   name.c_str());
+      return false;
+    }
+  }
+  return true;
 }
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
+  std::vector<std::string> all(argv + 1, argv + argc);
+  if (!TakeCharsetOption(all)) return 2;
+  if (all.empty()) {
     PrintUsage(stderr);
     return 2;
   }
-  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "help") == 0) {
+  if (all[0] == "--help" || all[0] == "-h" || all[0] == "help") {
     PrintUsage(stdout);
     return 0;
   }
   for (const cli::Command& c : cli::kCommands) {
-    if (std::strcmp(c.name, argv[1]) != 0) continue;
-    cli::Args args(argv + 2, argv + argc);
+    if (all[0] != c.name) continue;
+    cli::Args args(all.begin() + 1, all.end());
     if (cli::WantsHelp(c, args)) return 0;
     return c.run(args);
   }
-  std::fprintf(stderr, "veltrin-cli: unknown command '%s'\n", argv[1]);
+  std::fprintf(stderr, "veltrin-cli: unknown command '%s'\n", all[0].c_str());
   PrintUsage(stderr);
   return 2;
 }

@@ -13,7 +13,7 @@ constexpr int kTitleTenths = 180;
 // Text drawn with its top-left corner at (x, y), as the printed layout is measured.
 void DrawTopLeft(QPainter& painter, int x, int y, const std::string& text) {
   const QFontMetrics metrics = painter.fontMetrics();
-  painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromLatin1(text.c_str()));
+  painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "database/name_charset.h"
 #include "editor/channels/dialog_fields.h"
 #include "editor/channels/widgets/audio_params_dialog.h"
 #include "editor/channels/widgets/dialog_buttons.h"
@@ -34,7 +35,7 @@ QPushButton* NamedButton(const char* text, const char* name, QWidget* parent) {
   return button;
 }
 
-QString Text(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
@@ -45,7 +46,7 @@ ChannelParamsDialog::ChannelParamsDialog(const chdb::ChannelDatabase& db, const 
 
   numberEdit_ = NamedEdit(Text(form_.number), "numberEdit", this);
   numberEdit_->setEnabled(false);
-  nameEdit_ = NamedEdit(Text(form_.name), "nameEdit", this);
+  nameEdit_ = NamedEdit(QString::fromStdString(chdb::NameToUtf8(form_.name)), "nameEdit", this);
   nameEdit_->setMaxLength(kMaxChannelNameLength);
   videoPidEdit_ = NamedEdit(Text(form_.videoPid), "videoPidEdit", this);
   videoPidEdit_->setEnabled(form_.VideoPidEnabled());
@@ -188,7 +189,7 @@ int ChannelParamsDialog::SelectedAudioLine() const {
 }
 
 void ChannelParamsDialog::TakeControls() {
-  form_.name = nameEdit_->text().toLatin1().toStdString();
+  form_.name = chdb::NameFromUtf8(nameEdit_->text().toStdString());
   form_.videoPid = videoPidEdit_->text().toStdString();
   form_.pcrPid = pcrPidEdit_->text().toStdString();
   form_.txtPid = txtPidEdit_->text().toStdString();

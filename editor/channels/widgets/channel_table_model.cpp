@@ -4,7 +4,7 @@ namespace veltrin {
 
 namespace {
 
-QString Text(const std::string& bytes) { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); }
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
@@ -16,6 +16,13 @@ void ChannelTableModel::SetShownColumns(std::vector<int> columns) { shown_ = std
 void ChannelTableModel::Rebuild() {
   beginResetModel();
   endResetModel();
+}
+
+void ChannelTableModel::RefreshTexts() {
+  const int rows = rowCount(), columns = columnCount();
+  if (columns == 0) return;
+  if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, columns - 1), {Qt::DisplayRole});
+  emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
 }
 
 int ChannelTableModel::ColumnAt(int viewColumn) const {

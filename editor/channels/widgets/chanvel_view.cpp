@@ -67,6 +67,8 @@ void CChanvelView::Rebuild() {
     horizontalHeader()->resizeSection(section, ColumnWidth(columns[section]));
 }
 
+void CChanvelView::RefreshNameTexts() { model_->RefreshTexts(); }
+
 void CChanvelView::ListChannels(ListFilter filter) {
   veltrin::ListChannels(doc_.db(), listing_, filter);
   BuildColumns();

@@ -64,6 +64,8 @@ class CChanvelView : public QTableView, public DocumentObserver {
   // Print with the printer dialog, or straight to the printer set up before.
   void OnPrint(bool withDialog = true);
   void OnPrintPreview();
+  // Shows the names again after their character set changed.
+  void RefreshNameTexts();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

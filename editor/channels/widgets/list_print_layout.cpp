@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "database/name_charset.h"
+
 namespace veltrin {
 
 namespace {
@@ -27,7 +29,7 @@ const char* PrintHeaderText(int column) {
 
 int PrintNameWidth(const std::vector<std::string>& names) {
   std::size_t longest = 0;
-  for (const std::string& name : names) longest = std::max(longest, name.size());
+  for (const std::string& name : names) longest = std::max(longest, chdb::Utf8Length(name));
   return static_cast<int>((longest + 1) / 2 * 2);
 }
 
@@ -77,7 +79,8 @@ std::string PrintRowLine(const PrintWidths& widths, const std::vector<int>& show
   for (std::size_t i = 0; i < shownColumns.size(); ++i) {
     std::string cell = i < cells.size() ? cells[i] : std::string();
     const std::size_t wanted = static_cast<std::size_t>(WidthOf(widths, shownColumns[i]) + 1);
-    if (cell.size() < wanted) cell.append(wanted - cell.size(), ' ');
+    const std::size_t length = chdb::Utf8Length(cell);  // cells are UTF-8; pad by characters
+    if (length < wanted) cell.append(wanted - length, ' ');
     line += cell;
   }
   return line;

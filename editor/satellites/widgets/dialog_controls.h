@@ -1,5 +1,6 @@
 // Small builders shared by the tree's dialogs: named combo boxes filled from text tables,
-// named line edits, and Latin-1 conversions for the database's byte strings.
+// named line edits, and the conversions of texts: the model's display texts are UTF-8, names
+// are stored bytes in the chosen character set.
 #pragma once
 
 #include <QComboBox>
@@ -8,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "database/name_charset.h"
+
 namespace veltrin {
 
-inline QString Latin1(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-inline std::string Bytes(const QString& text) { return text.toLatin1().toStdString(); }
+inline QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+inline std::string Utf8(const QString& text) { return text.toStdString(); }
+inline QString NameText(const std::string& stored) { return QString::fromStdString(chdb::NameToUtf8(stored)); }
+inline std::string NameBytes(const QString& text) { return chdb::NameFromUtf8(text.toStdString()); }
 
 // A combo box with the entries and the given selection (-1 shows none).
 template <typename Texts>

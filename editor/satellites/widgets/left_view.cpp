@@ -30,7 +30,7 @@ namespace {
 const std::vector<int> kNoTransponders;
 
 QTreeWidgetItem* NewNode(const std::string& text, int image, int selectedImage) {
-  auto* item = new QTreeWidgetItem(QStringList(Latin1(text)));
+  auto* item = new QTreeWidgetItem(QStringList(Text(text)));
   item->setIcon(0, TreeNodeIcon(image, selectedImage));
   return item;
 }
@@ -191,14 +191,21 @@ CLeftView::Node CLeftView::SelectedNode() const { return NodeOf(currentItem()); 
 
 void CLeftView::UpdateSatelliteText(int satellite) {
   if (QTreeWidgetItem* item = SatelliteItem(satellite))
-    item->setText(0, Latin1(SatelliteNodeText(doc_.db().satellites[satellite], satellite + 1)));
+    item->setText(0, Text(SatelliteNodeText(doc_.db().satellites[satellite], satellite + 1)));
+}
+
+void CLeftView::RefreshNameTexts() {
+  if (!DatabaseOpen()) return;
+  for (int satellite = 0; satellite < doc_.db().satelliteCount; ++satellite) UpdateSatelliteText(satellite);
+  for (int group = 0; group < chdb::kFavGroupCount; ++group)
+    if (QTreeWidgetItem* item = FavGroupItem(group)) item->setText(0, Text(FavGroupNodeText(doc_.db(), group)));
 }
 
 void CLeftView::UpdateTransponderText(int satellite, int position) {
   QTreeWidgetItem* item = TransponderItem(satellite, position);
   const std::vector<int>& nodes = TransponderNodeList(satellite);
   if (!item || position >= static_cast<int>(nodes.size())) return;
-  item->setText(0, Latin1(TransponderNodeText(doc_.db().transponders[nodes[position]], position + 1)));
+  item->setText(0, Text(TransponderNodeText(doc_.db().transponders[nodes[position]], position + 1)));
 }
 
 // ---- Selection and the channel list
@@ -236,6 +243,10 @@ void CLeftView::SelectionChanged(QTreeWidgetItem* item) {
 
 void CLeftView::Changed() {
   doc_.SetModified();
+  Relist();
+}
+
+void CLeftView::Relist() {
   const Node node = NodeOf(currentItem());
   const bool drivesList = node.kind == NodeKind::Satellite || node.kind == NodeKind::Transponder ||
                           node.kind == NodeKind::FavGroup ||
@@ -349,7 +360,11 @@ void CLeftView::OnModifyTransponders() {
     RebuildSatelliteNodes();
     SelectSatelliteNode(node.satellite);
   }
-  if (outcome.databaseChanged || outcome.changeReported) Changed();
+  // Dialogs that were all cancelled rebuild the nodes but leave the document unmodified.
+  if (outcome.databaseChanged)
+    Changed();
+  else if (outcome.changeReported)
+    Relist();
 }
 
 void CLeftView::OnImportListingPage() {
@@ -368,7 +383,7 @@ void CLeftView::OnRenameFavGroup() {
   if (!DatabaseOpen() || node.kind != NodeKind::FavGroup) return;
   auto dialog = [this](const std::string& name) { return RunFavGroupNameDialog(name, this); };
   if (!RenameFavGroup(doc_.db(), dialog, node.favGroup)) return;
-  FavGroupItem(node.favGroup)->setText(0, Latin1(FavGroupNodeText(doc_.db(), node.favGroup)));
+  FavGroupItem(node.favGroup)->setText(0, Text(FavGroupNodeText(doc_.db(), node.favGroup)));
   Changed();
 }
 

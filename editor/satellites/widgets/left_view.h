@@ -51,6 +51,8 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   void InsertTransponderNodes(int satellite);
   // Every satellite's node and transponder nodes again.
   void RebuildSatelliteNodes();
+  // The texts of the nodes that show names again, after the names' character set changed.
+  void RefreshNameTexts();
   // Selects the satellite node at that position, or the first one when there is none there.
   void SelectSatelliteNode(int index);
 
@@ -106,6 +108,8 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   // After a change of the database: the document is modified and the channel list lists
   // again for the selected node (its rows may name channels that are gone).
   void Changed();
+  // The channel list lists again for the selected node; the document's state is left alone.
+  void Relist();
   void ShowContextMenu(const QPoint& globalPos);
   void UpdateSatelliteText(int satellite);
   void UpdateTransponderText(int satellite, int position);

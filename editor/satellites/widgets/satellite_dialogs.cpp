@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "editor/channels/widgets/dialog_buttons.h"
 #include "editor/satellites/satellite_texts.h"
@@ -38,15 +39,16 @@ SatelliteParamsDialog::SatelliteParamsDialog(const SatelliteForm& form, Prompts&
     : QDialog(parent), form_(form), prompts_(prompts) {
   setWindowTitle(QStringLiteral("Satellite Parameters"));
   setObjectName(QStringLiteral("satelliteParamsDialog"));
-  nameEdit_ = MakeEdit("nameEdit", Latin1(form_.name), this);
-  nameEdit_->setMaxLength(kSatelliteNameMax);
+  nameEdit_ = MakeEdit("nameEdit", NameText(form_.name), this);
+  // A stored name longer than a typed one may be (an imported one) is shown whole.
+  nameEdit_->setMaxLength(std::max<int>(kSatelliteNameMax, nameEdit_->text().size()));
   transponderBox_ = MakeListBox("transponderBox", form_.transponderEntries, form_.transponderSelection, this);
   lnbBox_ = MakeListBox("lnbBox", LnbTexts(), form_.lnbSelection, this);
   tone22kBox_ = MakeListBox("tone22kBox", kTone22kTexts, form_.tone22kSelection, this);
   switch12vBox_ = MakeListBox("switch12vBox", kSwitch12vTexts, form_.switch12vSelection, this);
   motorBox_ = MakeListBox("motorBox", kMotorTexts, form_.motorSelection, this);
   diseqcBox_ = MakeListBox("diseqcBox", kDiseqcTexts, form_.diseqcSelection, this);
-  angleEdit_ = MakeEdit("angleEdit", Latin1(form_.angleText), this);
+  angleEdit_ = MakeEdit("angleEdit", Text(form_.angleText), this);
   directionBox_ = MakeListBox("directionBox", kDirectionTexts, form_.directionSelection, this);
 
   auto* fields = new QFormLayout;
@@ -67,16 +69,18 @@ SatelliteParamsDialog::SatelliteParamsDialog(const SatelliteForm& form, Prompts&
 
 void SatelliteParamsDialog::accept() {
   SatelliteForm form = form_;
-  form.name = Bytes(nameEdit_->text());
+  // Unchanged text keeps the stored bytes as they are, even those the character set lacks.
+  form.name = nameEdit_->text() == NameText(form_.name) ? form_.name : NameBytes(nameEdit_->text());
   form.transponderSelection = transponderBox_->currentIndex();
   form.lnbSelection = lnbBox_->currentIndex();
   form.tone22kSelection = tone22kBox_->currentIndex();
   form.switch12vSelection = switch12vBox_->currentIndex();
   form.motorSelection = motorBox_->currentIndex();
   form.diseqcSelection = diseqcBox_->currentIndex();
-  form.angleText = Bytes(angleEdit_->text());
+  form.angleText = Utf8(angleEdit_->text());
   form.directionSelection = directionBox_->currentIndex();
-  if (auto error = CheckTextLength(form.name, kSatelliteNameMax)) return Refuse(prompts_, *error, nameEdit_);
+  if (form.name != form.openedName)
+    if (auto error = CheckTextLength(form.name, kSatelliteNameMax)) return Refuse(prompts_, *error, nameEdit_);
   if (auto error = CheckSatelliteForm(form)) return Refuse(prompts_, *error, angleEdit_);
   form_ = form;
   QDialog::accept();
@@ -86,9 +90,9 @@ TransponderParamsDialog::TransponderParamsDialog(const TransponderForm& form, Pr
     : QDialog(parent), form_(form), prompts_(prompts) {
   setWindowTitle(QStringLiteral("Transponder Parameters"));
   setObjectName(QStringLiteral("transponderParamsDialog"));
-  frequencyEdit_ = MakeEdit("frequencyEdit", Latin1(form_.frequencyText), this);
+  frequencyEdit_ = MakeEdit("frequencyEdit", Text(form_.frequencyText), this);
   polarisationBox_ = MakeListBox("polarisationBox", kPolarisationTexts, form_.polarisationSelection, this);
-  symbolRateEdit_ = MakeEdit("symbolRateEdit", Latin1(form_.symbolRateText), this);
+  symbolRateEdit_ = MakeEdit("symbolRateEdit", Text(form_.symbolRateText), this);
   fecBox_ = MakeListBox("fecBox", kFecTexts, form_.fecSelection, this);
 
   auto* fields = new QFormLayout;
@@ -104,9 +108,9 @@ TransponderParamsDialog::TransponderParamsDialog(const TransponderForm& form, Pr
 
 void TransponderParamsDialog::accept() {
   TransponderForm form = form_;
-  form.frequencyText = Bytes(frequencyEdit_->text());
+  form.frequencyText = Utf8(frequencyEdit_->text());
   form.polarisationSelection = polarisationBox_->currentIndex();
-  form.symbolRateText = Bytes(symbolRateEdit_->text());
+  form.symbolRateText = Utf8(symbolRateEdit_->text());
   form.fecSelection = fecBox_->currentIndex();
   if (auto error = CheckIntegerText(form.frequencyText, kFrequencyMin, kFrequencyMax))
     return Refuse(prompts_, *error, frequencyEdit_);
@@ -118,7 +122,7 @@ void TransponderParamsDialog::accept() {
 ModifiedTpWindow::ModifiedTpWindow(TransponderListEditor& editor, QWidget* parent)
     : QDialog(parent), editor_(editor) {
   setObjectName(QStringLiteral("modifiedTpDialog"));
-  setWindowTitle(Latin1(editor_.Title()));
+  setWindowTitle(Text(editor_.Title()));
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("transponderList"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -164,7 +168,7 @@ ModifiedTpWindow::ModifiedTpWindow(TransponderListEditor& editor, QWidget* paren
 
 void ModifiedTpWindow::Fill() {
   list_->clear();
-  for (const std::string& line : editor_.Lines()) list_->addItem(Latin1(line));
+  for (const std::string& line : editor_.Lines()) list_->addItem(Text(line));
 }
 
 std::vector<int> ModifiedTpWindow::SelectedLines() const {

@@ -52,7 +52,7 @@ std::vector<std::string> TimeOffsetTexts() {
 FavGroupNameDialog::FavGroupNameDialog(const std::string& currentName, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Rename FAV group name"));
   setObjectName(QStringLiteral("favGroupNameDialog"));
-  nameEdit_ = MakeEdit("favNameEdit", Latin1(currentName), this);
+  nameEdit_ = MakeEdit("favNameEdit", NameText(currentName), this);
   nameEdit_->setMaxLength(static_cast<int>(kFavNameMax));
   auto* fields = new QFormLayout;
   fields->addRow(QStringLiteral("FAV Group Name"), nameEdit_);
@@ -63,7 +63,7 @@ FavGroupNameDialog::FavGroupNameDialog(const std::string& currentName, QWidget* 
   nameEdit_->selectAll();
 }
 
-std::string FavGroupNameDialog::Typed() const { return Bytes(nameEdit_->text()); }
+std::string FavGroupNameDialog::Typed() const { return NameBytes(nameEdit_->text()); }
 
 // ---- Parental Control
 
@@ -78,10 +78,10 @@ ParentalControlWindow::ParentalControlWindow(const ParentalControlForm& form, Pr
   changePassword_ = MakeCheck("Change Password", "changePasswordCheck", form.changePassword, this);
   newPasswordLabel_ = new QLabel(QStringLiteral("New Password"), this);
   newPassword_ = MakePasswordEdit("newPasswordEdit", this);
-  newPassword_->setText(Latin1(form.newPassword));
+  newPassword_->setText(Text(form.newPassword));
   confirmPasswordLabel_ = new QLabel(QStringLiteral("Confirm Password"), this);
   confirmPassword_ = MakePasswordEdit("confirmPasswordEdit", this);
-  confirmPassword_->setText(Latin1(form.confirmPassword));
+  confirmPassword_->setText(Text(form.confirmPassword));
   confirmPassword_->installEventFilter(this);
 
   connect(passwordLock_, &QCheckBox::clicked, this, &ParentalControlWindow::ApplyVisibility);
@@ -120,8 +120,8 @@ ParentalControlForm ParentalControlWindow::Form() const {
   form.installationLock = installationLock_->isChecked();
   form.systemLock = systemLock_->isChecked();
   form.changePassword = changePassword_->isChecked();
-  form.newPassword = Bytes(newPassword_->text());
-  form.confirmPassword = Bytes(confirmPassword_->text());
+  form.newPassword = Utf8(newPassword_->text());
+  form.confirmPassword = Utf8(confirmPassword_->text());
   return form;
 }
 
