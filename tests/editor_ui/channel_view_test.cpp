@@ -74,7 +74,7 @@ TEST_F(WindowTest, ShowChannelInformationHidesColumnsAndKeepsIndexAndName) {
   frame->Action("showInfo")->trigger();
   EXPECT_EQ(Headers(List()), Concat({"Index", "Name", "FTA/CAS", "Video PID", "Audio PID", "PCR PID"}, FavNames(Db(), 8)));
   EXPECT_EQ(List().horizontalHeader()->sectionSize(3), 65);  // Video PID closed up
-  EXPECT_EQ(List().model()->rowCount(), 387);
+  EXPECT_EQ(List().model()->rowCount(), Db().tvCount);
 
   // "Default" then OK: Index, Name, FTA/CAS, Lock, the PIDs but TXT PID, FAV1 to FAV4.
   WhenModal<veltrin::ShowInfoDialog>([](veltrin::ShowInfoDialog* dialog) {
@@ -117,7 +117,7 @@ TEST_F(WindowTest, RightClickSortByTransponderSortsAsTheMenuBarDoes) {
   QTest::mouseClick(List().viewport(), Qt::RightButton, {}, QPoint(10, 10));
   EXPECT_TRUE(doc->IsModified());
   for (int i = 1; i < Db().tvCount; ++i) ASSERT_LE(Db().tvChannels[i - 1].tpId, Db().tvChannels[i].tpId) << i;
-  EXPECT_EQ(List().model()->rowCount(), 387);
+  EXPECT_EQ(List().model()->rowCount(), Db().tvCount);
 }
 
 TEST_F(WindowTest, EnterOnARadioRowEditsThatRadioChannelWithVideoPidDisabled) {
@@ -189,7 +189,7 @@ TEST_F(WindowTest, AFullTableListsEveryChannelOnItsOwnRow) {
 TEST_F(WindowTest, ClosingTheDatabaseEmptiesTheList) {
   OpenDemo();
   ShowAllChannels();
-  ASSERT_EQ(List().model()->rowCount(), 387);
+  ASSERT_EQ(List().model()->rowCount(), Db().tvCount);
   frame->Action("close")->trigger();
   EXPECT_EQ(List().model()->rowCount(), 0);
   EXPECT_EQ(Header(8), "FAV1");

@@ -36,11 +36,13 @@ TEST_F(WindowTest, EditingSessionThroughTheWindowIsSavedAndReadBack) {
   ClickIntoList();
   ASSERT_TRUE(frame->ListIsActive());
   std::vector<std::string> names = TvNames(Db());
-  ASSERT_EQ(names.size(), 387u);
+  const int tvCount = Db().tvCount;
+  const int radioCount = Db().radioCount;
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(tvCount));
 
   // Add a TV channel on the first satellite's first transponder.
-  WhenModal<veltrin::ChannelParamsDialog>([](veltrin::ChannelParamsDialog* dialog) {
-    EXPECT_EQ(Child<QLineEdit>(dialog, "numberEdit")->text(), "388");
+  WhenModal<veltrin::ChannelParamsDialog>([tvCount](veltrin::ChannelParamsDialog* dialog) {
+    EXPECT_EQ(Child<QLineEdit>(dialog, "numberEdit")->text(), QString::number(tvCount + 1));
     SetText(dialog, "nameEdit", "Zz Added");
     SetText(dialog, "videoPidEdit", "1000");
     SetText(dialog, "pcrPidEdit", "1000");
@@ -50,19 +52,19 @@ TEST_F(WindowTest, EditingSessionThroughTheWindowIsSavedAndReadBack) {
   frame->Action("addChannel")->trigger();
   names.push_back("Zz Added");
   ASSERT_EQ(TvNames(Db()), names);
-  EXPECT_EQ(List().model()->rowCount(), 388);
-  EXPECT_NE(Db().tvChannels[387].serviceNumber, 0);
+  EXPECT_EQ(List().model()->rowCount(), tvCount + 1);
+  EXPECT_NE(Db().tvChannels[tvCount].serviceNumber, 0);
   EXPECT_TRUE(doc->IsModified());
 
   // Edit it through Enter on its row.
-  SelectRows({387});
+  SelectRows({tvCount});
   WhenModal<veltrin::ChannelParamsDialog>([](veltrin::ChannelParamsDialog* dialog) {
     EXPECT_EQ(Child<QLineEdit>(dialog, "nameEdit")->text(), "Zz Added");
     SetText(dialog, "nameEdit", "Aa Edited");
     QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
   });
   QTest::keyClick(&List(), Qt::Key_Enter);
-  names[387] = "Aa Edited";
+  names[tvCount] = "Aa Edited";
   ASSERT_EQ(TvNames(Db()), names);
 
   // Delete rows 2 and 5 (1-based) after one question.
@@ -110,7 +112,7 @@ TEST_F(WindowTest, EditingSessionThroughTheWindowIsSavedAndReadBack) {
   ASSERT_TRUE(chdb::ReadSdxFile(file, readBack));
   std::fclose(file);
   EXPECT_EQ(TvNames(readBack), names);
-  EXPECT_EQ(readBack.radioCount, 62);
+  EXPECT_EQ(readBack.radioCount, radioCount);
 }
 
 }  // namespace

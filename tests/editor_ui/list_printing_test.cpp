@@ -77,7 +77,7 @@ TEST_F(WindowTest, PageCountFollowsTheLinesThatFitOnAPage) {
   veltrin::ChannelListPrinter job(Db(), List().Listing(), List().TableModel()->ShownColumnList());
   job.Begin(printer);
   EXPECT_EQ(job.LinesPerPage(), (printer.height() - 200) / job.LineHeight() - 1);
-  EXPECT_EQ(job.PageCount(), (387 + job.LinesPerPage() - 1) / job.LinesPerPage());
+  EXPECT_EQ(job.PageCount(), (Db().tvCount + job.LinesPerPage() - 1) / job.LinesPerPage());
   EXPECT_TRUE(job.BodyFont().fixedPitch() || QFontInfo(job.BodyFont()).fixedPitch());
   ASSERT_TRUE(job.Print(printer));
   const QString text = PdfText(dir.filePath("tv.pdf"));

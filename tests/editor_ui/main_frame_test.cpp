@@ -165,9 +165,9 @@ TEST_F(WindowTest, RadioMarkMovesWithNoDatabaseOpen) {
 TEST_F(WindowTest, TvAndRadioSwitchTheListedTable) {
   OpenDemo();
   ShowAllChannels();
-  EXPECT_EQ(List().model()->rowCount(), 387);
+  EXPECT_EQ(List().model()->rowCount(), Db().tvCount);
   frame->Action("radio")->trigger();
-  EXPECT_EQ(List().model()->rowCount(), 62);
+  EXPECT_EQ(List().model()->rowCount(), Db().radioCount);
   EXPECT_EQ(Cell(0, 1).toStdString(), NameAt(chdb::ServiceKind::Radio, 0));
 }
 

@@ -15,8 +15,11 @@ const std::string kDemo = std::string(PROJECT_SOURCE_DIR) + "/examples/demo.sdx"
 TEST(VeltrinCli, InfoShowsTheCounts) {
   CommandResult r = RunCli("info " + kDemo);
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("tvChannels: 387"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("satellites: 8"), std::string::npos) << r.out;
+  const chdb::SdxHeader h = testdb::SplitSdx(testdb::ReadBytes(kDemo)).header;
+  for (const std::string& line :
+       {"satellites: " + std::to_string(h.satelliteCount), "transponders: " + std::to_string(h.transponderCount),
+        "tvChannels: " + std::to_string(h.tvCount), "radioChannels: " + std::to_string(h.radioCount)})
+    EXPECT_NE(r.out.find(line + "\n"), std::string::npos) << line << "\n" << r.out;
 }
 
 TEST(VeltrinCli, DumpIsJsonWithTheRecordFields) {

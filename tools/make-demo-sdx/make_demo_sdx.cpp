@@ -2,13 +2,17 @@
 // and VDR channel lists:
 //   make-demo-sdx DATA_DIR OUT.sdx
 // DATA_DIR holds dvb-s/ and services/ as collected from dtv-scan-tables and VDR.
+#include <iconv.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <set>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,22 +55,64 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   return parts;
 }
 
-// UTF-8 to the receiver's single-byte text; characters outside Latin-1 become '?'.
-std::string ToLatin1(const std::string& utf8) {
-  std::string out;
-  for (std::size_t i = 0; i < utf8.size(); ++i) {
-    unsigned char c = utf8[i];
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-      unsigned cp = ((c & 0x1F) << 6) | (utf8[++i] & 0x3F);
-      out += cp < 0x100 ? static_cast<char>(cp) : '?';
-    } else {
-      while (i + 1 < utf8.size() && (utf8[i + 1] & 0xC0) == 0x80) ++i;
-      out += '?';
-    }
-  }
+// Converts text from one character set to another with iconv. Nothing when the text is not
+// valid in `from` or holds a character that `to` cannot store (no transliteration).
+std::optional<std::string> Recode(const std::string& text, const char* from, const char* to) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string out(text.size() * 4 + 4, '\0');
+  char* in = const_cast<char*>(text.data());
+  std::size_t inLeft = text.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  const std::size_t done = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+  const std::size_t flushed = iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+  iconv_close(cd);
+  if (done == static_cast<std::size_t>(-1) || flushed == static_cast<std::size_t>(-1) || inLeft != 0)
+    return std::nullopt;
+  out.resize(out.size() - outLeft);
   return out;
+}
+
+// Names are stored as ISO-8859-1 bytes, the receiver's default character set.
+constexpr const char* kNameCharset = "ISO-8859-1";
+
+// A name from a source list in the stored character set. The lists are UTF-8, except lines of
+// the older VDR list that were written in ISO-8859-1 (not valid UTF-8, taken as they are).
+// Nothing when a character has no ISO-8859-1 form.
+std::optional<std::string> StoredName(const std::string& source) {
+  if (!Recode(source, "UTF-8", "UTF-8")) return source;
+  return Recode(source, "UTF-8", kNameCharset);
+}
+
+bool IsLatin1Letter(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Whether a stored name reads as a name: printable, with a letter, and not the "[15a4]" a scan
+// writes for a service it found no name for.
+bool IsReadableName(const std::string& name) {
+  if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
+  bool letter = false;
+  for (unsigned char c : name) {
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
+    letter = letter || IsLatin1Letter(c);
+  }
+  const bool placeholder = name.size() > 2 && name.front() == '[' && name.back() == ']' &&
+                           std::all_of(name.begin() + 1, name.end() - 1, IsHexDigit);
+  return letter && !placeholder;
+}
+
+// A PID that carries a stream: 0-15 are reserved for tables, 8191 is the null PID.
+bool IsStreamPid(unsigned long pid) { return pid >= 16 && pid <= 8190; }
+
+// A whole decimal number, or nothing.
+std::optional<unsigned long> Number(const std::string& text) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  return std::stoul(text);
 }
 
 uint32_t FecCode(const std::string& fec) {
@@ -144,51 +190,81 @@ class DemoBuilder {
   }
 
   // One VDR channels.conf line: name;provider:freq:params:source:srate:VPID:APIDs:TPID:CA:SID:NID:TID:RID
+  // The service is left out, and counted under the reason, unless its name reads right in the
+  // stored character set and every PID it needs carries a stream.
   void AddService(const std::string& line, const std::map<std::string, int>& satBySource) {
     auto f = Split(line, ':');
     if (f.size() < 13 || line[0] == ':') return;
     auto sat = satBySource.find(f[3]);
     if (sat == satBySource.end()) return;
-    const std::string name = ToLatin1(Split(Split(f[0], ';')[0], ',')[0]);
-    const uint16_t sid = static_cast<uint16_t>(std::stoul(f[9]));
-    if (!seen_.insert({name, sid}).second) return;
+    const std::optional<unsigned long> sid = Number(f[9]), mhz = Number(f[1]), ksyms = Number(f[4]);
+    if (!sid || !mhz || !ksyms || *sid == 0 || *sid > 0xFFFF || *mhz > 0xFFFF || *ksyms > 0xFFFF)
+      return Drop("no service number, frequency or symbol rate");
 
-    const std::string& params = f[2];
-    const uint32_t pol = params.find('V') != std::string::npos ? 1 : 0;
-    uint32_t fec = 0;
-    if (auto c = params.find('C'); c != std::string::npos) fec = FecCode(params.substr(c + 1, 2));
-    const int tp = Transponder(sat->second, static_cast<uint32_t>(std::stoul(f[1])), pol,
-                               static_cast<uint32_t>(std::stoul(f[4])), fec);
-    if (tp < 0 || db_.tvCount + db_.radioCount >= chdb::kMaxChannels) return;
+    const std::optional<std::string> stored = StoredName(Trim(Split(Split(f[0], ';')[0], ',')[0]));
+    if (!stored) return Drop("name with characters outside ISO-8859-1");
+    const std::string name = Trim(stored->substr(0, 27));
+    if (!IsReadableName(name)) return Drop("no name: empty, punctuation, a number or a [service id]");
 
     chdb::ChannelRecord ch{};
-    const std::string vpid = Split(f[5], '=')[0];
-    const auto plus = vpid.find('+');
-    ch.videoPid = static_cast<uint16_t>(std::stoul(vpid.substr(0, plus)));
-    ch.pcrPid = plus == std::string::npos ? ch.videoPid : static_cast<uint16_t>(std::stoul(vpid.substr(plus + 1)));
-    const bool radio = ch.videoPid == 0 || ch.videoPid == 1;
-    if (radio) {
-      ch.videoPid = chdb::kNoVideoPid;
-      ch.SetNoVideo(true);
-    }
-    // A service without teletext or its own PCR carries the null PID 8191 there, and a radio
-    // service its first audio PID as PCR, as receivers store them.
-    const std::string tpid = Split(f[7], ';')[0];
-    ch.teletextPid = static_cast<uint16_t>(tpid.empty() || tpid == "0" ? kNullPid : std::stoul(tpid));
-    ch.serviceNumber = sid;
-    ch.tpId = static_cast<uint16_t>(db_.transponders[tp].TpId());
-    if (f[8] != "0") ch.SetCaField(0x8000);
-    ch.nameLength = static_cast<uint8_t>(std::min<std::size_t>(name.size(), 27));
-    std::memcpy(ch.name, name.data(), ch.nameLength);
+    // VPID[+PCR][=mode]; 0 for radio. Without its own PCR a TV service takes it from the video.
+    const std::string vpidField = Split(f[5], '=')[0];
+    const auto plus = vpidField.find('+');
+    const std::optional<unsigned long> vpid = Number(vpidField.substr(0, plus));
+    const std::optional<unsigned long> pcr = plus == std::string::npos ? vpid : Number(vpidField.substr(plus + 1));
+    const bool radio = vpid == 0ul;
+    if (!radio && !(vpid && IsStreamPid(*vpid))) return Drop("no video PID");
+    if (!radio && !(pcr && IsStreamPid(*pcr))) return Drop("no PCR PID");
+
+    // Audio PIDs, then Dolby PIDs after ';'. VDR writes a 0 in the first place when a service has
+    // Dolby sound only; any other PID that carries no stream leaves the service out.
     for (const std::string& group : Split(f[6], ';')) {
       for (const std::string& audio : Split(group, ',')) {
-        if (audio.empty() || ch.audioCount >= chdb::kMaxAudio) continue;
         const auto eq = audio.find('=');
-        uint32_t entry = chdb::SetAudioPid(0, static_cast<uint32_t>(std::stoul(audio.substr(0, eq))));
+        const std::optional<unsigned long> apid = Number(audio.substr(0, eq));
+        if (apid == 0ul || audio.empty()) continue;
+        if (!apid || !IsStreamPid(*apid)) return Drop("audio PID that carries no stream");
+        if (ch.audioCount >= chdb::kMaxAudio) continue;
+        uint32_t entry = chdb::SetAudioPid(0, static_cast<uint32_t>(*apid));
         if (eq != std::string::npos) entry = chdb::SetAudioLanguage(entry, Language(audio.substr(eq + 1, 3)));
         ch.audio[ch.audioCount++] = entry;
       }
     }
+    if (ch.audioCount == 0) return Drop("no audio PID");
+
+    // A service without teletext carries the null PID 8191 there, and a radio service its first
+    // audio PID as PCR, as receivers store them.
+    const std::string tpidField = Split(f[7], ';')[0];
+    const std::optional<unsigned long> tpid = tpidField.empty() ? 0ul : Number(tpidField);
+    if (!tpid || (*tpid != 0 && !IsStreamPid(*tpid))) return Drop("teletext PID that carries no stream");
+    ch.teletextPid = static_cast<uint16_t>(*tpid == 0 ? kNullPid : *tpid);
+    if (radio) {
+      ch.videoPid = chdb::kNoVideoPid;
+      ch.SetNoVideo(true);
+      ch.pcrPid = static_cast<uint16_t>(chdb::AudioPid(ch.audio[0]));
+    } else {
+      ch.videoPid = static_cast<uint16_t>(*vpid);
+      ch.pcrPid = static_cast<uint16_t>(*pcr);
+    }
+
+    // The same service listed twice (both VDR lists, or VDR and szap) is taken once.
+    if (seen_.count({name, static_cast<uint16_t>(*sid)})) return;
+    const std::string& params = f[2];
+    const uint32_t pol = params.find_first_of("Vv") != std::string::npos ? 1 : 0;
+    uint32_t fec = 0;
+    if (auto c = params.find('C'); c != std::string::npos) fec = FecCode(params.substr(c + 1, 2));
+    const int tp = Transponder(sat->second, static_cast<uint32_t>(*mhz), pol, static_cast<uint32_t>(*ksyms), fec);
+    if (tp < 0 || db_.tvCount + db_.radioCount >= chdb::kMaxChannels) return;
+    ch.serviceNumber = static_cast<uint16_t>(*sid);
+    ch.tpId = static_cast<uint16_t>(db_.transponders[tp].TpId());
+    // A transponder's channels are told apart by their service number.
+    if (HasKey(chdb::KeyOf(ch)))
+      return Drop("transponder and service number of a service taken before (the same service renamed)");
+    seen_.insert({name, ch.serviceNumber});
+
+    if (f[8] != "0") ch.SetCaField(0x8000);
+    ch.nameLength = static_cast<uint8_t>(name.size());
+    std::memcpy(ch.name, name.data(), ch.nameLength);
     const int n = db_.tvCount + db_.radioCount;
     if (n % 7 == 0) ch.favBits |= 0x01;
     if (name.find("News") != std::string::npos || name.find("NEWS") != std::string::npos) ch.favBits |= 0x04;
@@ -196,8 +272,6 @@ class DemoBuilder {
     if (name.find("Sport") != std::string::npos || name.find("SPORT") != std::string::npos) ch.favBits |= 0x10;
     if (radio && n % 3 == 0) ch.favBits |= 0x02;
     if (n % 37 == 5) ch.SetLocked(true);
-    if (radio) ch.pcrPid = ch.audioCount ? static_cast<uint16_t>(chdb::AudioPid(ch.audio[0])) : kNullPid;
-    if (ch.pcrPid == 0) ch.pcrPid = kNullPid;
     chdb::ServiceKind kind = radio ? chdb::ServiceKind::Radio : chdb::ServiceKind::Tv;
     db_.Channels(kind)[db_.Count(kind)++] = ch;
   }
@@ -218,6 +292,9 @@ class DemoBuilder {
     if (db_.tvCount + db_.radioCount != before) ++taken;
   }
 
+  // How many services of the sources were left out, by reason.
+  const std::map<std::string, int>& Dropped() const { return dropped_; }
+
   void SetSources(const std::map<std::string, int>& satBySource) {
     satBySource_ = satBySource;
     for (const auto& [source, sat] : satBySource) sourceOf_[sat] = source;
@@ -225,8 +302,18 @@ class DemoBuilder {
 
  private:
   std::map<std::string, int> satBySource_;
+  std::map<std::string, int> dropped_;
   std::map<int, std::string> sourceOf_;
   std::map<int, int> szapTv_, szapRadio_;
+
+  void Drop(const std::string& reason) { ++dropped_[reason]; }
+
+  bool HasKey(chdb::ChannelKey key) const {
+    for (chdb::ServiceKind kind : {chdb::ServiceKind::Tv, chdb::ServiceKind::Radio})
+      for (int i = 0; i < db_.Count(kind); ++i)
+        if (chdb::KeyOf(db_.Channels(kind)[i]) == key) return true;
+    return false;
+  }
 
   static uint32_t Language(const std::string& code) {
     static const std::map<std::string, uint32_t> codes = {
@@ -280,5 +367,6 @@ int main(int argc, char** argv) {
   }
   std::printf("%s: %d satellites, %d transponders, %d TV and %d radio channels\n", argv[2], db->satelliteCount,
               db->transponderCount, db->tvCount, db->radioCount);
+  for (const auto& [reason, count] : builder.Dropped()) std::printf("  left out %d: %s\n", count, reason.c_str());
   return 0;
 }
