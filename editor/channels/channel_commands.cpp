@@ -47,8 +47,8 @@ bool ChannelCommands::RowsMatchTable() const {
   return true;
 }
 
-bool ChannelCommands::Changed() {
-  doc_.SetModified(true);
+bool ChannelCommands::Changed(const char* stepName) {
+  doc_.RecordChange(stepName);
   RefreshListing(db(), listing_, listing_.kind);
   return true;
 }
@@ -66,7 +66,7 @@ bool ChannelCommands::AddChannel() {
   auto kind = AppendChannel(db(), *record);
   if (!kind) return false;
   ReportFullGroups(chdb::ApplyFavChanges(db(), 0, record->favBits, chdb::KeyOf(*record), *kind));
-  return Changed();
+  return Changed("Add Channel");
 }
 
 bool ChannelCommands::EditChannel(const std::vector<int>& selectedRows) {
@@ -80,7 +80,7 @@ bool ChannelCommands::EditChannel(const std::vector<int>& selectedRows) {
   ReportFullGroups(
       chdb::ApplyFavChanges(db(), stored.favBits, edited->favBits, chdb::KeyOf(*edited), listing_.kind));
   stored = *edited;
-  return Changed();
+  return Changed("Edit Channel");
 }
 
 bool ChannelCommands::DeleteChannels(const std::vector<int>& selectedRows) {
@@ -90,7 +90,7 @@ bool ChannelCommands::DeleteChannels(const std::vector<int>& selectedRows) {
   if (positions.empty() || !RowsMatchTable()) return false;
   if (!doc_.prompts().askYesNo("Are you sure to delete channel ?", "", PromptIcon::Question)) return false;
   RemoveChannelsAt(db(), listing_.kind, std::move(positions));
-  return Changed();
+  return Changed("Delete Channels");
 }
 
 std::optional<int> ChannelCommands::AskTargetRow(int fromRow, int proposedRow) {
@@ -110,7 +110,7 @@ bool ChannelCommands::SwapChannels(const std::vector<int>& selectedRows) {
   if (!to) return false;
   chdb::ChannelRecord* table = db().Channels(listing_.kind);
   std::swap(table[listing_.rows[from]], table[listing_.rows[*to]]);
-  return Changed();
+  return Changed("Swap Channel");
 }
 
 bool ChannelCommands::MoveChannel(const std::vector<int>& selectedRows) {
@@ -121,25 +121,25 @@ bool ChannelCommands::MoveChannel(const std::vector<int>& selectedRows) {
   if (!to) return false;
   MoveAmongPositions(db().Channels(listing_.kind), listing_.rows, from, *to);
   listing_.moveTarget = *to + 1;
-  return Changed();
+  return Changed("Move Channel");
 }
 
 bool ChannelCommands::SortChannelsByName(bool descending) {
   if (!db().databaseOpen || !RowsMatchTable()) return false;
   SortPositionsByName(db().Channels(listing_.kind), listing_.rows, descending);
-  return Changed();
+  return Changed("Sort Channels");
 }
 
 bool ChannelCommands::SortChannelsByTransponder() {
   if (!db().databaseOpen) return false;
   SortTableByTransponder(db(), listing_.kind);
-  return Changed();
+  return Changed("Sort Channels by Transponder");
 }
 
 bool ChannelCommands::SortChannelsBySatellite() {
   if (!db().databaseOpen) return false;
   SortTableBySatellite(db(), listing_.kind);
-  return Changed();
+  return Changed("Sort Channels by Satellite");
 }
 
 }  // namespace veltrin

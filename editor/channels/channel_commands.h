@@ -42,7 +42,7 @@ class ChannelCommands {
   // Rows always name channels of the table; a listing left behind by a change elsewhere
   // is refused rather than acted on.
   bool RowsMatchTable() const;
-  bool Changed();
+  bool Changed(const char* stepName);
 
   CChanvelDoc& doc_;
   ChannelListing& listing_;

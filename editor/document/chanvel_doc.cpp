@@ -80,6 +80,7 @@ bool CChanvelDoc::OnNewDatabase() {
   db_->selectedTransponderId = -1;
   db_->databaseOpen = true;
   db_->path = *path;
+  ResetHistory();
   NotifyOpened();
   SetTitle(kNewTitlePrefix + *path);
   return true;
@@ -111,6 +112,7 @@ bool CChanvelDoc::OnOpenDatabase() {
   db_->path = *chosen;
   modified_ = false;
   RebuildFavGroups();
+  ResetHistory();
   NotifyOpened();
   SetTitle(kOpenTitlePrefix + db_->path);
   return true;
@@ -142,6 +144,7 @@ bool CChanvelDoc::OnSaveDatabaseAs() {
   db_->path = target;
   SetTitle(kNewTitlePrefix + target);
   modified_ = false;
+  history_.MarkClean();
   return true;
 }
 
@@ -152,6 +155,7 @@ bool CChanvelDoc::OnCloseDatabase() {
   }
   modified_ = false;
   db_->databaseOpen = false;
+  ResetHistory();
   NotifyClosed();
   db_->path.clear();
   SetTitle(kClosedTitle);
@@ -175,6 +179,7 @@ std::optional<std::string> CChanvelDoc::AskTargetPath(bool saveStyle, const char
 bool CChanvelDoc::SaveToPath() {
   switch (chdb::WriteSdxFile(db_->path, *db_)) {
     case chdb::WriteOutcome::Written:
+      history_.MarkClean();
       return true;
     case chdb::WriteOutcome::CannotOpen:
     case chdb::WriteOutcome::PayloadTooLarge:
@@ -184,6 +189,42 @@ bool CChanvelDoc::SaveToPath() {
       return false;
   }
   return false;
+}
+
+void CChanvelDoc::RecordChange(const std::string& name) {
+  modified_ = true;
+  if (history_.Record(*db_, name)) NotifyHistory();
+}
+
+bool CChanvelDoc::Undo() {
+  if (!db_->databaseOpen || !history_.Undo(*db_)) return false;
+  modified_ = !history_.AtClean();
+  NotifyRestored();
+  NotifyHistory();
+  return true;
+}
+
+bool CChanvelDoc::Redo() {
+  if (!db_->databaseOpen || !history_.Redo(*db_)) return false;
+  modified_ = !history_.AtClean();
+  NotifyRestored();
+  NotifyHistory();
+  return true;
+}
+
+void CChanvelDoc::ResetHistory() {
+  history_.Reset(*db_);
+  NotifyHistory();
+}
+
+void CChanvelDoc::NotifyRestored() {
+  auto views = observers_;
+  for (DocumentObserver* view : views) view->DatabaseRestored();
+}
+
+void CChanvelDoc::NotifyHistory() {
+  auto views = observers_;
+  for (DocumentObserver* view : views) view->HistoryChanged();
 }
 
 void CChanvelDoc::RebuildFavGroups() { chdb::RebuildFavGroups(*db_); }

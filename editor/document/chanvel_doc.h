@@ -10,6 +10,7 @@
 
 #include "common/prompts.h"
 #include "database/records.h"
+#include "editor/document/history.h"
 
 namespace veltrin {
 
@@ -20,6 +21,10 @@ class DocumentObserver {
   virtual void DatabaseOpened() {}
   virtual void DatabaseClosed() {}
   virtual void TitleChanged(const std::string& /*title*/) {}
+  // Undo or Redo replaced the database's content: everything shown is rebuilt from it.
+  virtual void DatabaseRestored() {}
+  // The undo history changed (a step recorded, undone, redone or forgotten).
+  virtual void HistoryChanged() {}
 };
 
 enum class DocCommand { New, Open, Save, SaveAs, Close };
@@ -61,6 +66,15 @@ class CChanvelDoc {
   // Refills the favourite groups from the channels' favBits (the step after a read).
   void RebuildFavGroups();
 
+  // After a command changed the database: records it as one undoable step named name (a
+  // command that changed nothing records none) and marks the document modified.
+  void RecordChange(const std::string& name);
+  const History& UndoHistory() const { return history_; }
+  // Takes back or does again the last step; the views rebuild and the modified flag follows
+  // the history (back at the state last opened or saved, the document is unmodified).
+  bool Undo();
+  bool Redo();
+
   bool IsModified() const { return modified_; }
   void SetModified(bool modified = true) { modified_ = modified; }
   const std::string& Title() const { return title_; }
@@ -73,10 +87,14 @@ class CChanvelDoc {
   void SetTitle(std::string title);
   void NotifyOpened();
   void NotifyClosed();
+  void NotifyRestored();
+  void NotifyHistory();
+  void ResetHistory();
 
   Prompts& prompts_;
   std::unique_ptr<chdb::ChannelDatabase> db_;
   bool modified_ = false;
+  History history_;
   std::string title_;
   std::vector<DocumentObserver*> observers_;
 };

@@ -206,6 +206,16 @@ void CMainFrame::CreateActions() {
                      "Display program information, version number and copyright\nAbout"),
           &QAction::triggered, this, &CMainFrame::ShowAbout);
 
+  // Undo and Redo of every change to the database, named after the step they take back.
+  QAction* undo = MakeAction("undo", "&Undo", "Undo the last change\nUndo");
+  undo->setShortcuts(QKeySequence::Undo);
+  connect(undo, &QAction::triggered, this, [this] { doc_.Undo(); });
+  QAction* redo = MakeAction("redo", "&Redo", "Redo the change undone last\nRedo");
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(redo, &QAction::triggered, this, [this] { doc_.Redo(); });
+  for (QAction* step : {undo, redo}) step->setShortcutContext(Qt::WindowShortcut);
+  HistoryChanged();
+
   // F6 and Shift+F6 move between the two panes.
   QAction* next = MakeAction("nextPane", "Next Pane", nullptr, QKeySequence(Qt::Key_F6));
   QAction* previous = MakeAction("previousPane", "Previous Pane", nullptr, QKeySequence(Qt::SHIFT | Qt::Key_F6));
@@ -246,6 +256,9 @@ void CMainFrame::CreateMenus() {
 
   editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
   editMenu_->setObjectName(QStringLiteral("editMenu"));
+  editMenu_->addAction(Action("undo"));
+  editMenu_->addAction(Action("redo"));
+  editMenu_->addSeparator();
   for (const char* name : {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel"})
     editMenu_->addAction(Action(name));
   editMenu_->addSeparator();
@@ -439,6 +452,20 @@ void CMainFrame::ShowAbout() {
 void CMainFrame::DatabaseOpened() { UpdateCommandStates(); }
 
 void CMainFrame::DatabaseClosed() { UpdateCommandStates(); }
+
+void CMainFrame::HistoryChanged() {
+  QAction* undo = Action("undo");
+  QAction* redo = Action("redo");
+  if (!undo || !redo) return;
+  const History& history = doc_.UndoHistory();
+  const bool open = doc_.db().databaseOpen;
+  undo->setEnabled(open && history.CanUndo());
+  redo->setEnabled(open && history.CanRedo());
+  undo->setText(history.CanUndo() ? QStringLiteral("&Undo ") + QString::fromStdString(history.UndoName())
+                                  : QStringLiteral("&Undo"));
+  redo->setText(history.CanRedo() ? QStringLiteral("&Redo ") + QString::fromStdString(history.RedoName())
+                                  : QStringLiteral("&Redo"));
+}
 
 void CMainFrame::TitleChanged(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
 

@@ -40,7 +40,7 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   QMenu* EditMenu() const { return editMenu_; }
   // Actions by name: "new", "open", "close", "save", "saveAs", "print", "printPreview",
   // "printSetup", "exit", "addChannel", "editChannel", "deleteChannel", "swapChannel",
-  // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo",
+  // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo", "undo", "redo",
   // "tv", "radio", "about", "nextPane", "previousPane".
   QAction* Action(const std::string& name) const;
   // The View menu's "Character set of names" entries, one checkable action per set, named
@@ -60,6 +60,7 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
 
   void DatabaseOpened() override;
   void DatabaseClosed() override;
+  void HistoryChanged() override;
   void TitleChanged(const std::string& title) override;
 
  protected:

@@ -49,6 +49,7 @@ class CChanvelView : public QTableView, public DocumentObserver {
 
   void DatabaseOpened() override;
   void DatabaseClosed() override;
+  void DatabaseRestored() override { DatabaseOpened(); }
 
  public slots:
   void OnAddChannel();

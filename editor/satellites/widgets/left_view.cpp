@@ -9,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 
 #include "editor/channels/channel_listing.h"
 #include "editor/channels/widgets/chanvel_view.h"
@@ -75,10 +76,14 @@ bool CLeftView::DatabaseOpen() const { return doc_.db().databaseOpen; }
 // ---- Nodes
 
 void CLeftView::RebuildRoots() {
+  list_.ClearRows();
+  ResetRootNodes();
+}
+
+void CLeftView::ResetRootNodes() {
   const QSignalBlocker quiet(this);
   clear();
   for (auto& nodes : transponderNodeLists_) nodes.clear();
-  list_.ClearRows();
   for (int node = 0; node < kRootCount; ++node) {
     const int image = kImageAllServices + node;
     roots_[node] = NewNode(kTreeRootTexts[node], image, image);
@@ -241,8 +246,8 @@ void CLeftView::SelectionChanged(QTreeWidgetItem* item) {
   }
 }
 
-void CLeftView::Changed() {
-  doc_.SetModified();
+void CLeftView::Changed(const char* stepName) {
+  doc_.RecordChange(stepName);
   Relist();
 }
 
@@ -266,7 +271,7 @@ void CLeftView::OnAddAntenna() {
   auto index = AddAntennaCommand(doc_.db(), doc_.prompts(), dialogs_);
   if (!index) return;
   InsertSatelliteNode(*index);
-  Changed();
+  Changed("Add Antenna");
 }
 
 void CLeftView::OnEditAntenna() {
@@ -274,7 +279,7 @@ void CLeftView::OnEditAntenna() {
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
   if (!EditAntennaCommand(doc_.db(), dialogs_, node.satellite)) return;
   UpdateSatelliteText(node.satellite);
-  Changed();
+  Changed("Edit Antenna");
 }
 
 void CLeftView::OnMoveAntenna() {
@@ -283,7 +288,7 @@ void CLeftView::OnMoveAntenna() {
   if (!MoveAntennaCommand(doc_.db(), doc_.prompts(), dialogs_, moveTarget_, node.satellite)) return;
   RebuildSatelliteNodes();
   SelectSatelliteNode(node.satellite);
-  Changed();
+  Changed("Move Antenna");
 }
 
 void CLeftView::OnSwapAntenna() {
@@ -292,7 +297,7 @@ void CLeftView::OnSwapAntenna() {
   if (!SwapAntennaCommand(doc_.db(), doc_.prompts(), dialogs_, node.satellite)) return;
   RebuildSatelliteNodes();
   SelectSatelliteNode(node.satellite);
-  Changed();
+  Changed("Swap Antenna");
 }
 
 void CLeftView::OnDeleteAntenna() {
@@ -308,7 +313,7 @@ void CLeftView::OnDeleteAntenna() {
   } else {
     SelectSatelliteNode(node.satellite < doc_.db().satelliteCount ? node.satellite : 0);
   }
-  Changed();
+  Changed("Delete Antenna");
 }
 
 void CLeftView::OnAddTransponder() {
@@ -317,7 +322,7 @@ void CLeftView::OnAddTransponder() {
   auto index = AddTransponderCommand(doc_.db(), doc_.prompts(), dialogs_, node.satellite);
   if (!index) return;
   AppendTransponderNode(node.satellite, *index);
-  Changed();
+  Changed("Add Transponder");
 }
 
 void CLeftView::OnEditTransponder() {
@@ -325,7 +330,7 @@ void CLeftView::OnEditTransponder() {
   if (!DatabaseOpen() || node.kind != NodeKind::Transponder || node.transponder < 0) return;
   if (!EditTransponderCommand(doc_.db(), doc_.prompts(), dialogs_, node.transponder)) return;
   UpdateTransponderText(node.satellite, node.position);
-  Changed();
+  Changed("Edit Transponder");
 }
 
 void CLeftView::OnDeleteTransponder() {
@@ -348,7 +353,7 @@ void CLeftView::OnDeleteTransponder() {
     delete satellite->child(remaining);
     if (node.position >= remaining) setCurrentItem(remaining > 0 ? satellite->child(remaining - 1) : satellite);
   }
-  Changed();
+  Changed("Delete Transponder");
 }
 
 void CLeftView::OnModifyTransponders() {
@@ -362,7 +367,7 @@ void CLeftView::OnModifyTransponders() {
   }
   // Dialogs that were all cancelled rebuild the nodes but leave the document unmodified.
   if (outcome.databaseChanged)
-    Changed();
+    Changed("Modify Transponders");
   else if (outcome.changeReported)
     Relist();
 }
@@ -375,7 +380,7 @@ void CLeftView::OnImportListingPage() {
     InsertSatelliteNode(satellite.index);
     InsertTransponderNodes(satellite.index);
   }
-  if (!added.empty()) Changed();
+  if (!added.empty()) Changed("Import Listing Page");
 }
 
 void CLeftView::OnRenameFavGroup() {
@@ -384,19 +389,19 @@ void CLeftView::OnRenameFavGroup() {
   auto dialog = [this](const std::string& name) { return RunFavGroupNameDialog(name, this); };
   if (!RenameFavGroup(doc_.db(), dialog, node.favGroup)) return;
   FavGroupItem(node.favGroup)->setText(0, Text(FavGroupNodeText(doc_.db(), node.favGroup)));
-  Changed();
+  Changed("Rename FAV Group");
 }
 
 void CLeftView::OnParentalControl() {
   if (!DatabaseOpen()) return;
   auto dialog = [this](const ParentalControlForm& form) { return RunParentalControlDialog(form, doc_.prompts(), this); };
-  if (EditParentalControl(doc_.db(), dialog)) doc_.SetModified();
+  if (EditParentalControl(doc_.db(), dialog)) doc_.RecordChange("Parental Control");
 }
 
 void CLeftView::OnOtherSetting() {
   if (!DatabaseOpen()) return;
   auto dialog = [this](const OtherSettingForm& form) { return RunOtherSettingDialog(form, this); };
-  if (EditOtherSettings(doc_.db(), dialog)) doc_.SetModified();
+  if (EditOtherSettings(doc_.db(), dialog)) doc_.RecordChange("Other Setting");
 }
 
 // ---- Menus, mouse and keys
@@ -514,6 +519,47 @@ void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
 void CLeftView::DatabaseOpened() { PopulateTree(); }
 
 void CLeftView::DatabaseClosed() { RebuildRoots(); }
+
+void CLeftView::DatabaseRestored() {
+  // The nodes are made anew from the restored tables, keeping what was expanded and selecting
+  // the node at the same place, or the nearest one that still exists.
+  const Node node = SelectedNode();
+  const bool antennaExpanded = roots_[kAntenna]->isExpanded();
+  const bool favExpanded = roots_[kFavList]->isExpanded();
+  std::vector<bool> expanded;
+  for (int s = 0; s < roots_[kAntenna]->childCount(); ++s) expanded.push_back(roots_[kAntenna]->child(s)->isExpanded());
+  {
+    const QSignalBlocker quiet(this);
+    ResetRootNodes();
+    PopulateTree();
+    roots_[kAntenna]->setExpanded(antennaExpanded);
+    roots_[kFavList]->setExpanded(favExpanded);
+    const int satellites = roots_[kAntenna]->childCount();
+    for (int s = 0; s < satellites && s < static_cast<int>(expanded.size()); ++s)
+      roots_[kAntenna]->child(s)->setExpanded(expanded[s]);
+    QTreeWidgetItem* item = nullptr;
+    const int nearest = std::min(node.satellite, satellites - 1);
+    switch (node.kind) {
+      case NodeKind::Root:
+        item = roots_[node.root];
+        break;
+      case NodeKind::Transponder:
+        item = TransponderItem(node.satellite, node.position);
+        if (!item && nearest >= 0) item = SatelliteItem(nearest);
+        break;
+      case NodeKind::Satellite:
+        if (nearest >= 0) item = SatelliteItem(nearest);
+        break;
+      case NodeKind::FavGroup:
+        item = FavGroupItem(node.favGroup);
+        break;
+      case NodeKind::None:
+        break;
+    }
+    setCurrentItem(item ? item : roots_[kAntenna]);
+  }
+  Relist();
+}
 
 // ---- Printing
 

@@ -93,6 +93,7 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
 
   void DatabaseOpened() override;
   void DatabaseClosed() override;
+  void DatabaseRestored() override;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -107,7 +108,9 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   void SelectionChanged(QTreeWidgetItem* item);
   // After a change of the database: the document is modified and the channel list lists
   // again for the selected node (its rows may name channels that are gone).
-  void Changed();
+  void Changed(const char* stepName);
+  // Deletes every node and inserts the six top-level nodes; the channel list is left alone.
+  void ResetRootNodes();
   // The channel list lists again for the selected node; the document's state is left alone.
   void Relist();
   void ShowContextMenu(const QPoint& globalPos);

@@ -1,0 +1,64 @@
+// The editor's undo history: the database's state after every recorded change, each kept
+// compressed, with the name of the change that led to it. Undo and Redo move between these
+// states; the state last saved or opened is remembered so that the modified flag can follow.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "database/records.h"
+
+namespace veltrin {
+
+class History {
+ public:
+  static constexpr std::size_t kDefaultByteLimit = 64u << 20;
+
+  explicit History(std::size_t byteLimit = kDefaultByteLimit) : byteLimit_(byteLimit) {}
+
+  // Forgets every step; the database as it is now is the clean state (after New, Open, Close).
+  void Reset(const chdb::ChannelDatabase& db);
+  // After a change: records the database as it is now as one step named name. A change that
+  // left the database as it was records nothing; returns whether a step was recorded.
+  bool Record(const chdb::ChannelDatabase& db, std::string name);
+
+  bool CanUndo() const { return current_ > 0; }
+  bool CanRedo() const { return current_ + 1 < states_.size(); }
+  // The names of the steps Undo and Redo would take back or do again; empty when none.
+  std::string UndoName() const;
+  std::string RedoName() const;
+  // Restore the database's records, counts, settings, groups and header to the state before or
+  // after a step; its path, open flag and selections are left as they are.
+  bool Undo(chdb::ChannelDatabase& db);
+  bool Redo(chdb::ChannelDatabase& db);
+
+  // The current state is the one on disk (after a successful Save).
+  void MarkClean() { clean_ = static_cast<long>(current_); }
+  bool AtClean() const { return clean_ == static_cast<long>(current_); }
+
+  std::size_t StepCount() const { return states_.empty() ? 0 : states_.size() - 1; }
+  std::size_t ByteSize() const { return bytes_; }
+
+ private:
+  struct State {
+    std::string name;           // the change that led here; empty for the first state
+    std::vector<uint8_t> data;  // the compressed snapshot
+  };
+  void Restore(const State& state, chdb::ChannelDatabase& db) const;
+  void DropOldest();
+
+  std::size_t byteLimit_;
+  std::vector<State> states_;
+  std::size_t current_ = 0;
+  long clean_ = 0;  // index of the clean state, -1 once it was dropped or overwritten
+  std::size_t bytes_ = 0;
+};
+
+// The database's persistent content (what a file holds) as bytes: the records in use, the
+// counts, settings, extra block, favourite groups and header. Used for snapshots and tests.
+std::vector<uint8_t> SnapshotBytes(const chdb::ChannelDatabase& db);
+bool RestoreSnapshotBytes(const std::vector<uint8_t>& bytes, chdb::ChannelDatabase& db);
+
+}  // namespace veltrin
