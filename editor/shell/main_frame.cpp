@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "editor/channels/widgets/chanvel_view.h"
+#include "editor/document/widgets/print_resolution.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/about_dialog.h"
@@ -69,6 +70,7 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   CreateToolBar();
   CreateStatusBar();
   listView_->SetPopupMenu(editMenu_);
+  UsePrintResolution(printer_);
   listView_->SetPrinter(&printer_);
   leftView_->SetPrinter(&printer_);
   resize(900, 600);

@@ -42,6 +42,8 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo",
   // "tv", "radio", "about", "nextPane", "previousPane".
   QAction* Action(const std::string& name) const;
+  // The printer that Print, Print Preview and Print Setup share, at the print resolution.
+  QPrinter& Printer() { return printer_; }
 
   // True while the channel list is the active pane; the tree is active at start-up.
   bool ListIsActive() const { return listActive_; }

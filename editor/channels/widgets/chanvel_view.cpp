@@ -141,7 +141,7 @@ void CChanvelView::OnShowChannelInfo() {
 
 QPrinter& CChanvelView::Printer() {
   if (printer_) return *printer_;
-  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>();
   return *ownPrinter_;
 }
 

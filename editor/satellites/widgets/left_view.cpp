@@ -14,6 +14,7 @@
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/document/widgets/print_preview.h"
+#include "editor/document/widgets/print_resolution.h"
 #include "editor/satellites/html_import.h"
 #include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/settings_forms.h"
@@ -533,9 +534,10 @@ QPrinter& CLeftView::Printer() {
 
 void CLeftView::OnPrint(bool withDialog) {
   QPrinter& printer = Printer();
-  const TreePrintResolution resolution(printer);
   TreePrinter job(*this);
   if (withDialog) {
+    // The dialog offers the pages as they will print.
+    UsePrintResolution(printer);
     job.Begin(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, std::max(1, job.PageCount()));
@@ -547,7 +549,6 @@ void CLeftView::OnPrint(bool withDialog) {
 
 void CLeftView::OnPrintPreview() {
   QPrinter& printer = Printer();
-  const TreePrintResolution resolution(printer);
   QPrintPreviewDialog preview(&printer, this);
   TreePrinter job(*this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter* target) { job.Print(*target); });
