@@ -1,11 +1,10 @@
 // Printing the tree: the walk from node to node over collapsed and expanded nodes, the page
 // arithmetic, the printed pages (read back from a PDF) and the routing of Print Preview to
 // the tree while the tree pane is active.
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <cstdio>
 
+#include "editor/document/widgets/print_preview.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/satellites/widgets/tree_printer.h"
 #include "tests/editor_tree/tree_test_support.h"
@@ -149,11 +148,8 @@ TEST_F(TreePrinting, PrintPreviewPrintsTheTreeWhileTheTreePaneIsActive) {
   ASSERT_GE(job.PageCount(), 2);
 
   int previewPages = -1;
-  treetest::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
-    auto* pane = preview->findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(pane, nullptr);
-    pane->updatePreview();
-    previewPages = pane->pageCount();
+  treetest::WhenModal<veltrin::PrintPreviewDialog>([&](veltrin::PrintPreviewDialog* preview) {
+    previewPages = preview->PageCount();
     preview->reject();
   });
   ASSERT_TRUE(frame->Action("printPreview")->isEnabled());

@@ -7,6 +7,7 @@
 
 #include "database/sdx_file.h"
 #include "editor/channels/widgets/channel_list_printer.h"
+#include "editor/document/widgets/print_preview.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "ui_test_support.h"
 
@@ -139,6 +140,39 @@ TEST_F(WindowTest, WindowPrintGivesThePagesOfTheCommandLinePrint) {
     EXPECT_TRUE(windowPages[page].contains(QStringLiteral("PAGE %1").arg(page + 1))) << page + 1;
     EXPECT_EQ(PrintedRows(Squeezed(windowPages[page])), PrintedRows(Squeezed(cliPages[page]))) << page + 1;
   }
+}
+
+// Print Preview opens on pages 1 and 2 side by side, "Two Pages" checked; one page, once
+// chosen, is what the next preview shows.
+TEST_F(WindowTest, PrintPreviewShowsPagesOneAndTwoSideBySide) {
+  OpenDemo();
+  ShowAllChannels();
+  ClickIntoList();
+  std::vector<std::pair<int, QRectF>> shown;
+  bool twoChecked = false;
+  WhenModal<veltrin::PrintPreviewDialog>([&](veltrin::PrintPreviewDialog* preview) {
+    shown = preview->ShownPages();
+    twoChecked = preview->PagesSideBySide() == 2 && preview->Action("twoPages")->isChecked();
+    preview->Action("onePage")->trigger();
+    preview->reject();
+  });
+  frame->Action("printPreview")->trigger();
+  EXPECT_TRUE(twoChecked);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].first, 1);
+  EXPECT_EQ(shown[1].first, 2);
+  EXPECT_EQ(shown[0].second.top(), shown[1].second.top());
+  EXPECT_GT(shown[1].second.left(), shown[0].second.right());
+
+  WhenModal<veltrin::PrintPreviewDialog>([&](veltrin::PrintPreviewDialog* preview) {
+    shown = preview->ShownPages();
+    twoChecked = preview->Action("twoPages")->isChecked();
+    preview->reject();
+  });
+  frame->Action("printPreview")->trigger();
+  EXPECT_FALSE(twoChecked);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, 1);
 }
 
 // Writes the window with the sample database to VELTRIN_SCREENSHOT when that is set.

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStyleOptionViewItem>
 
@@ -548,11 +547,15 @@ void CLeftView::OnPrint(bool withDialog) {
 }
 
 void CLeftView::OnPrintPreview() {
-  QPrinter& printer = Printer();
-  QPrintPreviewDialog preview(&printer, this);
   TreePrinter job(*this);
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter* target) { job.Print(*target); });
-  ExecPreviewWithRememberedPages(preview);
+  PreviewJob pages;
+  pages.layOut = [&job](QPrinter& printer) {
+    job.Begin(printer);
+    return job.PageCount();
+  };
+  pages.drawPage = [&job](QPainter& painter, int page) { job.PrintPage(painter, page); };
+  pages.print = [&job](QPrinter& printer) { return job.Print(printer); };
+  ExecPreviewWithRememberedPages(Printer(), std::move(pages), this);
 }
 
 }  // namespace veltrin
