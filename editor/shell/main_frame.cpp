@@ -3,12 +3,14 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -152,7 +154,12 @@ void CMainFrame::CreateActions() {
           });
   connect(MakeAction("printSetup", "P&rint Setup...", "Change the printer and printing options\nPrint Setup"),
           &QAction::triggered, this, [this] {
-            QPageSetupDialog setup(&printer_, this);
+            // The printer dialog without printing: the printer and options chosen are kept in
+            // printer_ for the next Print, Print Preview or Print without the dialog.
+            QPrintDialog setup(&printer_, this);
+            setup.setWindowTitle(QStringLiteral("Print Setup"));
+            if (auto* buttons = setup.findChild<QDialogButtonBox*>())
+              if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
             setup.exec();
           });
   connect(MakeAction("exit", "E&xit", "Quit the application; prompts to save documents\nExit"), &QAction::triggered,

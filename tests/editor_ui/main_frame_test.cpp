@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -176,6 +177,17 @@ TEST_F(WindowTest, AboutBoxShowsNameVersionAndDate) {
   WhenModal<veltrin::AboutDialog>([](veltrin::AboutDialog* box) { QTest::mouseClick(Child<QPushButton>(box, "okButton"), Qt::LeftButton); });
   frame->Action("about")->trigger();
   EXPECT_TRUE(fake.seen.empty());
+}
+
+TEST_F(WindowTest, PrintSetupOpensThePrinterDialogOnTheWindowsPrinter) {
+  bool printerDialog = false;
+  WhenModal<QDialog>([&](QDialog* dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(dialog);
+    printerDialog = print && print->printer() == &frame->Printer();
+    dialog->reject();
+  });
+  frame->Action("printSetup")->trigger();
+  EXPECT_TRUE(printerDialog);
 }
 
 TEST_F(WindowTest, RecentFileListIsGreyedWhileEmptyAndKeepsOpenedFiles) {
