@@ -3,12 +3,14 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -17,6 +19,7 @@
 
 #include "database/name_charset.h"
 #include "editor/channels/widgets/chanvel_view.h"
+#include "editor/document/widgets/print_resolution.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/about_dialog.h"
@@ -75,6 +78,7 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   CreateToolBar();
   CreateStatusBar();
   listView_->SetPopupMenu(editMenu_);
+  UsePrintResolution(printer_);
   listView_->SetPrinter(&printer_);
   leftView_->SetPrinter(&printer_);
   resize(900, 600);
@@ -156,7 +160,12 @@ void CMainFrame::CreateActions() {
           });
   connect(MakeAction("printSetup", "P&rint Setup...", "Change the printer and printing options\nPrint Setup"),
           &QAction::triggered, this, [this] {
-            QPageSetupDialog setup(&printer_, this);
+            // The printer dialog without printing: the printer and options chosen are kept in
+            // printer_ for the next Print, Print Preview or Print without the dialog.
+            QPrintDialog setup(&printer_, this);
+            setup.setWindowTitle(QStringLiteral("Print Setup"));
+            if (auto* buttons = setup.findChild<QDialogButtonBox*>())
+              if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
             setup.exec();
           });
   connect(MakeAction("exit", "E&xit", "Quit the application; prompts to save documents\nExit"), &QAction::triggered,

@@ -45,6 +45,8 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   QAction* Action(const std::string& name) const;
   // The View menu's "Character set of names" entries, one checkable action per set, named
   // "charset:" followed by the set's id (e.g. "charset:ISO-8859-9").
+  // The printer that Print, Print Preview and Print Setup share, at the print resolution.
+  QPrinter& Printer() { return printer_; }
 
   // True while the channel list is the active pane; the tree is active at start-up.
   bool ListIsActive() const { return listActive_; }

@@ -1,11 +1,11 @@
 // Printing the tree: the walk from node to node over collapsed and expanded nodes, the page
 // arithmetic, the printed pages (read back from a PDF) and the routing of Print Preview to
 // the tree while the tree pane is active.
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <cstdio>
 
+#include "editor/document/widgets/print_preview.h"
+#include "editor/document/widgets/print_resolution.h"
 #include "editor/satellites/widgets/tree_printer.h"
 #include "tests/editor_tree/tree_test_support.h"
 #include "tests/support/run_command.h"
@@ -95,8 +95,9 @@ TEST_F(TreePrinting, PagesCarryTitleNumberAndTheNodesAsShown) {
   }
   QApplication::processEvents();
 
-  QPrinter printer(QPrinter::HighResolution);
+  QPrinter printer;
   PdfPrinter(printer, "tree.pdf");
+  veltrin::UsePrintResolution(printer);
   TreePrinter job(Tree());
   job.Begin(printer);
   const int rowHeight = Tree().visualItemRect(Tree().topLevelItem(0)).height();
@@ -136,30 +137,24 @@ TEST_F(TreePrinting, PrintPreviewPrintsTheTreeWhileTheTreePaneIsActive) {
   QApplication::processEvents();
   ASSERT_FALSE(frame->ListIsActive());
 
-  // A printer at screen resolution, as the window's is; the tree prints at 600 dpi.
+  // A printer at screen resolution: the tree prints at the editor's print resolution.
   QPrinter printer;
   PdfPrinter(printer, "preview.pdf");
-  const int screenResolution = printer.resolution();
   Tree().SetPrinter(&printer);
   TreePrinter job(Tree());
-  {
-    const veltrin::TreePrintResolution resolution(printer);
-    job.Begin(printer);
-  }
+  QPrinter laidOut;
+  veltrin::UsePrintResolution(laidOut);
+  job.Begin(laidOut);
   ASSERT_GE(job.PageCount(), 2);
 
   int previewPages = -1;
-  treetest::WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
-    auto* pane = preview->findChild<QPrintPreviewWidget*>();
-    ASSERT_NE(pane, nullptr);
-    pane->updatePreview();
-    previewPages = pane->pageCount();
+  treetest::WhenModal<veltrin::PrintPreviewDialog>([&](veltrin::PrintPreviewDialog* preview) {
+    previewPages = preview->PageCount();
     preview->reject();
   });
   ASSERT_TRUE(frame->Action("printPreview")->isEnabled());
   frame->Action("printPreview")->trigger();
   EXPECT_EQ(previewPages, job.PageCount());
-  EXPECT_EQ(printer.resolution(), screenResolution);
 
   // Print without the dialog: the same pages in the file.
   Tree().OnPrint(false);
@@ -167,7 +162,7 @@ TEST_F(TreePrinting, PrintPreviewPrintsTheTreeWhileTheTreePaneIsActive) {
   const std::size_t pages = info.out.find("Pages:");
   ASSERT_NE(pages, std::string::npos) << info.out;
   EXPECT_EQ(std::stoi(info.out.substr(pages + 6)), job.PageCount());
-  EXPECT_EQ(printer.resolution(), screenResolution);
+  EXPECT_EQ(printer.resolution(), veltrin::kPrintDpi);
   EXPECT_NE(PdfText(printer).find(Text(Tp(1, 0))), std::string::npos);
 }
 

@@ -1,11 +1,14 @@
 // Printing the channel list: the page code on a PDF printer read back with pdftotext, the
 // CLI's print command, and the window's screenshot for the README.
 #include <QProcess>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 
 #include "database/sdx_file.h"
 #include "editor/channels/widgets/channel_list_printer.h"
+#include "editor/document/widgets/print_preview.h"
+#include "editor/document/widgets/print_resolution.h"
 #include "ui_test_support.h"
 
 namespace uitest {
@@ -51,10 +54,9 @@ TEST_F(WindowTest, PrintedListShowsTheHeaderLineAndTheRowsOfTheList) {
   ShowAllChannels();
   ClickIntoList();
   const QString pdf = dir.filePath("radio.pdf");
-  QPrinter printer(QPrinter::HighResolution);
+  QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(pdf);
-  printer.setResolution(600);
   List().SetPrinter(&printer);
   List().OnPrint(false);
 
@@ -70,10 +72,10 @@ TEST_F(WindowTest, PrintedListShowsTheHeaderLineAndTheRowsOfTheList) {
 TEST_F(WindowTest, PageCountFollowsTheLinesThatFitOnAPage) {
   OpenDemo();
   ShowAllChannels();
-  QPrinter printer(QPrinter::HighResolution);
+  QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath("tv.pdf"));
-  printer.setResolution(600);
+  veltrin::UsePrintResolution(printer);
   veltrin::ChannelListPrinter job(Db(), List().Listing(), List().TableModel()->ShownColumnList());
   job.Begin(printer);
   EXPECT_EQ(job.LinesPerPage(), (printer.height() - 200) / job.LineHeight() - 1);
@@ -108,6 +110,69 @@ TEST_F(WindowTest, CommandLinePrintWritesTheWholeListOfTheChosenKind) {
   ASSERT_TRUE(refused.waitForFinished(60000));
   EXPECT_NE(refused.exitCode(), 0);
   EXPECT_FALSE(QFile::exists(dir.filePath("none.pdf")));
+}
+
+// The window's Print, through the window's own printer, gives the pages of "veltrin-cli print".
+TEST_F(WindowTest, WindowPrintGivesThePagesOfTheCommandLinePrint) {
+  const QString cli = QStringLiteral(PROJECT_BIN_DIR "/veltrin-cli");
+  if (!QFile::exists(cli)) GTEST_SKIP() << "veltrin-cli not built";
+  const QString cliPdf = dir.filePath("cli-tv.pdf");
+  QProcess process;
+  process.start(cli, {QStringLiteral("print"), QString::fromStdString(CopyDemo("cli.sdx")), cliPdf});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+
+  OpenDemo();
+  ShowAllChannels();
+  ClickIntoList();
+  const QString windowPdf = dir.filePath("window-tv.pdf");
+  frame->Printer().setOutputFormat(QPrinter::PdfFormat);
+  frame->Printer().setOutputFileName(windowPdf);
+  WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+  frame->Action("print")->trigger();
+
+  // pdftotext ends each page with a form feed.
+  const QStringList windowPages = PdfText(windowPdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  const QStringList cliPages = PdfText(cliPdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_GE(cliPages.size(), 2);
+  ASSERT_EQ(windowPages.size(), cliPages.size());
+  for (int page = 0; page < cliPages.size(); ++page) {
+    EXPECT_TRUE(windowPages[page].contains(QStringLiteral("PAGE %1").arg(page + 1))) << page + 1;
+    EXPECT_EQ(PrintedRows(Squeezed(windowPages[page])), PrintedRows(Squeezed(cliPages[page]))) << page + 1;
+  }
+}
+
+// Print Preview opens on pages 1 and 2 side by side, "Two Pages" checked; one page, once
+// chosen, is what the next preview shows.
+TEST_F(WindowTest, PrintPreviewShowsPagesOneAndTwoSideBySide) {
+  OpenDemo();
+  ShowAllChannels();
+  ClickIntoList();
+  std::vector<std::pair<int, QRectF>> shown;
+  bool twoChecked = false;
+  WhenModal<veltrin::PrintPreviewDialog>([&](veltrin::PrintPreviewDialog* preview) {
+    shown = preview->ShownPages();
+    twoChecked = preview->PagesSideBySide() == 2 && preview->Action("twoPages")->isChecked();
+    preview->Action("onePage")->trigger();
+    preview->reject();
+  });
+  frame->Action("printPreview")->trigger();
+  EXPECT_TRUE(twoChecked);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].first, 1);
+  EXPECT_EQ(shown[1].first, 2);
+  EXPECT_EQ(shown[0].second.top(), shown[1].second.top());
+  EXPECT_GT(shown[1].second.left(), shown[0].second.right());
+
+  WhenModal<veltrin::PrintPreviewDialog>([&](veltrin::PrintPreviewDialog* preview) {
+    shown = preview->ShownPages();
+    twoChecked = preview->Action("twoPages")->isChecked();
+    preview->reject();
+  });
+  frame->Action("printPreview")->trigger();
+  EXPECT_FALSE(twoChecked);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, 1);
 }
 
 // Writes the window with the sample database to VELTRIN_SCREENSHOT when that is set.

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTreeWidgetItem>
 #include <QMenuBar>
+#include <QPrintDialog>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -180,6 +181,17 @@ TEST_F(WindowTest, AboutBoxShowsNameVersionAndDate) {
   WhenModal<veltrin::AboutDialog>([](veltrin::AboutDialog* box) { QTest::mouseClick(Child<QPushButton>(box, "okButton"), Qt::LeftButton); });
   frame->Action("about")->trigger();
   EXPECT_TRUE(fake.seen.empty());
+}
+
+TEST_F(WindowTest, PrintSetupOpensThePrinterDialogOnTheWindowsPrinter) {
+  bool printerDialog = false;
+  WhenModal<QDialog>([&](QDialog* dialog) {
+    auto* print = qobject_cast<QPrintDialog*>(dialog);
+    printerDialog = print && print->printer() == &frame->Printer();
+    dialog->reject();
+  });
+  frame->Action("printSetup")->trigger();
+  EXPECT_TRUE(printerDialog);
 }
 
 TEST_F(WindowTest, RecentFileListIsGreyedWhileEmptyAndKeepsOpenedFiles) {

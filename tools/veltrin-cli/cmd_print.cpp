@@ -18,6 +18,7 @@
 #include "editor/channels/channel_columns.h"
 #include "editor/channels/channel_listing.h"
 #include "editor/channels/widgets/channel_list_printer.h"
+#include "editor/document/widgets/print_resolution.h"
 
 namespace cli {
 
@@ -66,10 +67,10 @@ int RunPrint(const Args& args) {
   if (!temporary.open()) return Fail(files[1] + ": cannot write the file");
   temporary.close();
 
-  QPrinter printer(QPrinter::HighResolution);
+  QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(temporary.fileName());
-  printer.setResolution(600);
+  veltrin::UsePrintResolution(printer);
   veltrin::ChannelListPrinter job(*db, listing, veltrin::ShownColumns(veltrin::AllColumns()));
   if (!job.Print(printer) || !SyncFile(temporary.fileName()))
     return Fail(files[1] + ": cannot write the file");

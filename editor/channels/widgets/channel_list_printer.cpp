@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "editor/document/widgets/print_resolution.h"
+
 namespace veltrin {
 
 namespace {
@@ -87,6 +89,7 @@ void ChannelListPrinter::PrintPage(QPainter& painter, int page) const {
 }
 
 bool ChannelListPrinter::Print(QPrinter& printer) {
+  UsePrintResolution(printer);
   Begin(printer);
   if (pageCount_ == 0) return true;  // an empty list gives no page
   int first = printer.fromPage() > 0 ? printer.fromPage() : 1;

@@ -28,8 +28,8 @@ class ChannelListPrinter {
   void Begin(QPaintDevice& device);
   // Draws one 1-based page; Begin must have run for the same device.
   void PrintPage(QPainter& painter, int page) const;
-  // The whole job on an open printer, honouring a page range chosen in the printer dialog.
-  // False when the printer cannot be painted on.
+  // The whole job at the editor's print resolution (print_resolution.h), honouring a page
+  // range chosen in the printer dialog. False when the printer cannot be painted on.
   bool Print(QPrinter& printer);
 
   int PageCount() const { return pageCount_; }

@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "editor/channels/widgets/channel_list_printer.h"
@@ -143,7 +142,7 @@ void CChanvelView::OnShowChannelInfo() {
 
 QPrinter& CChanvelView::Printer() {
   if (printer_) return *printer_;
-  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>();
   return *ownPrinter_;
 }
 
@@ -158,12 +157,15 @@ void CChanvelView::OnPrint(bool withDialog) {
 }
 
 void CChanvelView::OnPrintPreview() {
-  QPrinter& printer = Printer();
-  QPrintPreviewDialog preview(&printer, this);
   ChannelListPrinter job(doc_.db(), listing_, model_->ShownColumnList());
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter* target) { job.Print(*target); });
-
-  ExecPreviewWithRememberedPages(preview);
+  PreviewJob pages;
+  pages.layOut = [&job](QPrinter& printer) {
+    job.Begin(printer);
+    return job.PageCount();
+  };
+  pages.drawPage = [&job](QPainter& painter, int page) { job.PrintPage(painter, page); };
+  pages.print = [&job](QPrinter& printer) { return job.Print(printer); };
+  ExecPreviewWithRememberedPages(Printer(), std::move(pages), this);
 }
 
 void CChanvelView::mousePressEvent(QMouseEvent* event) {

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QStyleOptionViewItem>
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/document/widgets/print_preview.h"
+#include "editor/document/widgets/print_resolution.h"
 #include "editor/satellites/html_import.h"
 #include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/settings_forms.h"
@@ -594,9 +594,10 @@ QPrinter& CLeftView::Printer() {
 
 void CLeftView::OnPrint(bool withDialog) {
   QPrinter& printer = Printer();
-  const TreePrintResolution resolution(printer);
   TreePrinter job(*this);
   if (withDialog) {
+    // The dialog offers the pages as they will print.
+    UsePrintResolution(printer);
     job.Begin(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, std::max(1, job.PageCount()));
@@ -607,12 +608,15 @@ void CLeftView::OnPrint(bool withDialog) {
 }
 
 void CLeftView::OnPrintPreview() {
-  QPrinter& printer = Printer();
-  const TreePrintResolution resolution(printer);
-  QPrintPreviewDialog preview(&printer, this);
   TreePrinter job(*this);
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter* target) { job.Print(*target); });
-  ExecPreviewWithRememberedPages(preview);
+  PreviewJob pages;
+  pages.layOut = [&job](QPrinter& printer) {
+    job.Begin(printer);
+    return job.PageCount();
+  };
+  pages.drawPage = [&job](QPainter& painter, int page) { job.PrintPage(painter, page); };
+  pages.print = [&job](QPrinter& printer) { return job.Print(printer); };
+  ExecPreviewWithRememberedPages(Printer(), std::move(pages), this);
 }
 
 }  // namespace veltrin

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "editor/channels/widgets/channel_list_printer.h"
+#include "editor/document/widgets/print_resolution.h"
 #include "editor/satellites/widgets/left_view.h"
 
 namespace veltrin {
@@ -42,12 +43,6 @@ QTreeWidgetItem* NextSibling(const QTreeWidgetItem* item) {
 }
 
 }  // namespace
-
-TreePrintResolution::TreePrintResolution(QPrinter& printer) : printer_(printer), previous_(printer.resolution()) {
-  printer_.setResolution(kTreePrintDpi);
-}
-
-TreePrintResolution::~TreePrintResolution() { printer_.setResolution(previous_); }
 
 int TreeRowsPerPage(int pageHeightPixels, int rowHeight) {
   if (rowHeight <= 0) return 1;
@@ -132,6 +127,7 @@ void TreePrinter::PrintPage(QPainter& painter, int page) const {
 }
 
 bool TreePrinter::Print(QPrinter& printer) {
+  UsePrintResolution(printer);
   Begin(printer);
   if (pageCount_ == 0) return true;
   const int first = printer.fromPage() > 0 ? printer.fromPage() : 1;

@@ -18,25 +18,6 @@ class CLeftView;
 inline constexpr const char* kTreePrintTitle = "    Satellite Tree";
 // Device pixels per logical unit of the printed page.
 inline constexpr int kTreePrintScale = 4;
-// The resolution the tree is printed at. Four device pixels per screen pixel give rows of a
-// readable size at 600 dpi; at screen resolution a page would hold a handful of huge rows,
-// at 1200 dpi the text would be a few points high.
-inline constexpr int kTreePrintDpi = 600;
-
-// Sets a printer to kTreePrintDpi for one tree job and gives it its earlier resolution back
-// afterwards, so that the channel list's printing on the same printer is not affected.
-class TreePrintResolution {
- public:
-  explicit TreePrintResolution(QPrinter& printer);
-  ~TreePrintResolution();
-  TreePrintResolution(const TreePrintResolution&) = delete;
-  TreePrintResolution& operator=(const TreePrintResolution&) = delete;
-
- private:
-  QPrinter& printer_;
-  int previous_;
-};
-
 // (page height / row height) / 4 - 9, at least 1 so that every page advances.
 int TreeRowsPerPage(int pageHeightPixels, int rowHeight);
 // Rows / rows per page, rounded up.
@@ -53,8 +34,8 @@ class TreePrinter {
   void Begin(QPaintDevice& device);
   // Draws one 1-based page; Begin must have run for the same device.
   void PrintPage(QPainter& painter, int page) const;
-  // The whole job, honouring a page range chosen in the printer dialog. False when the
-  // printer cannot be painted on.
+  // The whole job at the editor's print resolution, honouring a page range chosen in the
+  // printer dialog. False when the printer cannot be painted on.
   bool Print(QPrinter& printer);
 
   int RowHeight() const { return rowHeight_; }
