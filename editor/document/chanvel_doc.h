@@ -74,6 +74,9 @@ class CChanvelDoc {
   // the history (back at the state last opened or saved, the document is unmodified).
   bool Undo();
   bool Redo();
+  // Forgets every step: the database as it is now becomes the state that is not modified.
+  // New, Open and Close do this themselves.
+  void ResetHistory();
 
   bool IsModified() const { return modified_; }
   void SetModified(bool modified = true) { modified_ = modified; }
@@ -89,7 +92,6 @@ class CChanvelDoc {
   void NotifyClosed();
   void NotifyRestored();
   void NotifyHistory();
-  void ResetHistory();
 
   Prompts& prompts_;
   std::unique_ptr<chdb::ChannelDatabase> db_;

@@ -42,9 +42,9 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   // "printSetup", "exit", "addChannel", "editChannel", "deleteChannel", "swapChannel",
   // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo", "undo", "redo",
   // "tv", "radio", "about", "nextPane", "previousPane".
-  QAction* Action(const std::string& name) const;
-  // The View menu's "Character set of names" entries, one checkable action per set, named
+  // Also the View menu's "Character set of names" entries, one checkable action per set, named
   // "charset:" followed by the set's id (e.g. "charset:ISO-8859-9").
+  QAction* Action(const std::string& name) const;
   // The printer that Print, Print Preview and Print Setup share, at the print resolution.
   QPrinter& Printer() { return printer_; }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 #include "database/fav_groups.h"
+#include "database/sdx_file.h"
 #include "db_builder.h"
 #include "editor/channels/channel_params_form.h"
 #include "tests/support/fake_prompts.h"
@@ -382,6 +384,67 @@ TEST_F(CommandsTest, AddThroughTheChannelParametersForm) {
   EXPECT_EQ(added.tpId, 20);
   EXPECT_EQ(added.serviceNumber, 53);
   EXPECT_EQ(testdb::GroupKeys(db(), 7, ServiceKind::Tv), (std::vector<chdb::ChannelKey>{chdb::MakeChannelKey(20, 53)}));
+}
+
+}  // namespace
+
+namespace {
+
+// Each channel command is one step of the undo history, named after it; Undo gives back the
+// exact payload from before it and Redo the one after it.
+TEST_F(CommandsTest, EveryCommandIsOneUndoableStepThatRestoresThePayloadExactly) {
+  doc.ResetHistory();
+  editor = [](chdb::ChannelRecord r) {
+    r.videoPid = 777;
+    chdb::SetFieldText(r.name, sizeof r.name, "edited");
+    return r;
+  };
+  prompts.yesNoAnswers = {true};
+  moveAnswers = {4, 5};
+  struct Step {
+    const char* name;
+    std::function<bool(ChannelCommands&)> run;
+  };
+  const Step steps[] = {
+      {"Add Channel", [](ChannelCommands& c) { return c.AddChannel(); }},
+      {"Edit Channel", [](ChannelCommands& c) { return c.EditChannel({0}); }},
+      {"Delete Channels", [](ChannelCommands& c) { return c.DeleteChannels({1, 2}); }},
+      {"Swap Channel", [](ChannelCommands& c) { return c.SwapChannels({0}); }},
+      {"Move Channel", [](ChannelCommands& c) { return c.MoveChannel({0}); }},
+      {"Sort Channels", [](ChannelCommands& c) { return c.SortChannelsByName(true); }},
+      {"Sort Channels by Satellite", [](ChannelCommands& c) { return c.SortChannelsBySatellite(); }},
+      {"Sort Channels by Transponder", [](ChannelCommands& c) { return c.SortChannelsByTransponder(); }},
+  };
+  std::vector<std::vector<uint8_t>> payloads{chdb::BuildSdxPayload(db())};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    ChannelCommands commands = Commands();
+    ASSERT_TRUE(step.run(commands));
+    std::vector<uint8_t> after = chdb::BuildSdxPayload(db());
+    ASSERT_NE(after, payloads.back());
+    EXPECT_EQ(doc.UndoHistory().UndoName(), step.name);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(chdb::BuildSdxPayload(db()), payloads.back());
+    EXPECT_EQ(doc.IsModified(), payloads.size() > 1);  // unmodified only back at the start
+    EXPECT_EQ(doc.UndoHistory().RedoName(), step.name);
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(chdb::BuildSdxPayload(db()), after);
+    EXPECT_TRUE(doc.IsModified());
+    RefreshListing(db(), listing, ServiceKind::Tv);
+    payloads.push_back(after);
+  }
+  // Back through every step to the start, then forward again.
+  for (std::size_t i = payloads.size() - 1; i > 0; --i) {
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(chdb::BuildSdxPayload(db()), payloads[i - 1]) << i;
+  }
+  EXPECT_FALSE(doc.Undo());
+  EXPECT_FALSE(doc.IsModified());
+  for (std::size_t i = 1; i < payloads.size(); ++i) {
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(chdb::BuildSdxPayload(db()), payloads[i]) << i;
+  }
+  EXPECT_FALSE(doc.Redo());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
 #include <cstdio>
 #include <sys/stat.h>
@@ -57,7 +58,8 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
                                       "Save &As...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
                                       "-", "Recent File", "-", "E&xit"}));
   EXPECT_EQ(MenuItems(menus[1]),
-            (std::vector<std::string>{"Add Channel", "Edit Channel", "Delete Channel", "Swap Channel", "Move Channel",
+            (std::vector<std::string>{"&Undo", "&Redo", "-", "Add Channel", "Edit Channel", "Delete Channel",
+                                      "Swap Channel", "Move Channel",
                                       "-", "[Sort Channel]", "-", "Show Channel info..."}));
   QMenu* sort = menus[1]->findChild<QMenu*>("sortMenu");
   ASSERT_NE(sort, nullptr);
@@ -328,6 +330,59 @@ TEST_F(WindowTest, CharacterSetOfNamesIsASettingThatEveryViewFollows) {
   EXPECT_STREQ(chdb::CurrentNameCharset(), "ISO-8859-9");
   EXPECT_TRUE(frame->Action("charset:ISO-8859-9")->isChecked());
   frame->Action("charset:ISO-8859-1")->trigger();
+}
+
+// Undo and Redo from the keyboard and the Edit menu: the tree and the list follow, and the
+// modified flag is clear again back at the opened state.
+TEST_F(WindowTest, UndoAndRedoRestoreTheDatabaseAndTheViewsFollow) {
+  OpenDemo();
+  EXPECT_FALSE(frame->Action("undo")->isEnabled());
+  const std::vector<uint8_t> opened = chdb::BuildSdxPayload(Db());
+  const int satellites = Db().satelliteCount;
+  // Undo and Redo make the nodes anew: the root is looked up each time.
+  auto satelliteNodes = [this] { return Tree().RootItem(veltrin::CLeftView::kAntenna)->childCount(); };
+
+  Tree().setCurrentItem(Tree().SatelliteItem(0));
+  fake.yesNoAnswers.push_back(true);
+  Tree().OnDeleteAntenna();
+  const std::vector<uint8_t> deleted = chdb::BuildSdxPayload(Db());
+  ASSERT_EQ(satelliteNodes(), satellites - 1);
+  EXPECT_EQ(frame->Action("undo")->text(), "&Undo Delete Antenna");
+  EXPECT_TRUE(frame->Action("undo")->isEnabled());
+
+  QTest::keyClick(&Tree(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(chdb::BuildSdxPayload(Db()), opened);
+  EXPECT_EQ(satelliteNodes(), satellites);
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(frame->Action("redo")->text(), "&Redo Delete Antenna");
+  QTest::keyClick(&Tree(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(chdb::BuildSdxPayload(Db()), deleted);
+  EXPECT_EQ(satelliteNodes(), satellites - 1);
+  EXPECT_TRUE(doc->IsModified());
+  QTest::keyClick(&Tree(), Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&Tree(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(chdb::BuildSdxPayload(Db()), deleted);
+
+  // A channel command from the list.
+  ShowAllChannels();
+  ClickIntoList();
+  const int rows = List().model()->rowCount();
+  SelectRows({0, 1});
+  fake.yesNoAnswers.push_back(true);
+  frame->Action("deleteChannel")->trigger();
+  EXPECT_EQ(List().model()->rowCount(), rows - 2);
+  EXPECT_EQ(frame->Action("undo")->text(), "&Undo Delete Channels");
+  frame->Action("undo")->trigger();
+  EXPECT_EQ(List().model()->rowCount(), rows);
+  EXPECT_EQ(chdb::BuildSdxPayload(Db()), deleted);
+  frame->Action("undo")->trigger();
+  EXPECT_EQ(chdb::BuildSdxPayload(Db()), opened);
+  EXPECT_FALSE(doc->IsModified());
+
+  // Closing forgets the history.
+  frame->Action("close")->trigger();
+  EXPECT_FALSE(frame->Action("undo")->isEnabled());
+  EXPECT_FALSE(frame->Action("redo")->isEnabled());
 }
 
 }  // namespace
