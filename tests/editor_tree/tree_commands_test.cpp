@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <fstream>
 
+#include "database/sdx_file.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
 #include "tests/editor_tree/tree_test_support.h"
@@ -358,6 +360,82 @@ TEST_F(TreeCommands, RenamingAGroupChangesItsNodeAndTheSettingsNodesOpenTheirDia
   EXPECT_TRUE(parental);
   EXPECT_TRUE(other);
   EXPECT_FALSE(doc->IsModified());  // Cancel stores nothing
+}
+
+// Every tree command is one undoable step: Undo gives back the exact payload and the nodes
+// that match it, Redo the payload after the command.
+TEST_F(TreeCommands, EveryTreeCommandUndoesAndRedoesToTheExactPayload) {
+  OpenDemo();
+  const std::string page = dir.filePath("Example Sat 2B at 13.0").toStdString() + "\xB0" + "E.htm";
+  {
+    std::ifstream in(std::string(PROJECT_TEST_DATA_DIR) + "/html/linked_rows.htm", std::ios::binary);
+    std::ofstream out(page, std::ios::binary);
+    out << in.rdbuf();
+  }
+  auto moveTo = [](const char* to) {
+    WhenModal([to](QDialog* d) {
+      SetEdit(d, "toEdit", QString::fromLatin1(to));
+      Press(d, "okButton");
+    });
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> run;
+  };
+  const Step steps[] = {
+      {"Add Antenna", [&] { WhenModal([](QDialog* d) { Press(d, "okButton"); }); RunMenuItem(Sat(0), "Add Antenna"); }},
+      {"Edit Antenna",
+       [&] {
+         WhenModal([](QDialog* d) {
+           SetEdit(d, "nameEdit", "Undo me");
+           Press(d, "okButton");
+         });
+         RunMenuItem(Sat(1), "Edit Antenna");
+       }},
+      {"Move Antenna", [&] { moveTo("3"); RunMenuItem(Sat(0), "Move Antenna"); }},
+      {"Swap Antenna", [&] { moveTo("2"); RunMenuItem(Sat(0), "Swap Antenna"); }},
+      {"Delete Antenna", [&] { fake.yesNoAnswers.push_back(true); RunMenuItem(Sat(2), "Delete Antenna"); }},
+      {"Add Transponder", [&] { AnswerTransponder("10001", 1, "2001", 2); RunMenuItem(Sat(1), "Add Transponder"); }},
+      {"Edit Transponder", [&] { AnswerTransponder("12001", 0, "30001", 5); RunMenuItem(Tp(1, 0), "Edit Transponder"); }},
+      {"Delete Transponder", [&] { fake.yesNoAnswers.push_back(true); RunMenuItem(Tp(1, 0), "Delete Transponder"); }},
+      {"Modify Transponders",
+       [&] {
+         WhenModal([](QDialog* d) {
+           d->findChild<QListWidget*>("transponderList")->item(0)->setSelected(true);
+           Press(d, "delButton");
+           Press(d, "cancelButton");
+         });
+         RunMenuItem(Sat(1), "Modify Transponders");
+       }},
+      {"Import Listing Page",
+       [&] {
+         fake.pathAnswers = {page};
+         RunMenuItem(Root(CLeftView::kAntenna), "Load Satellite from html file of satellite listing site...");
+       }},
+      {"Rename FAV Group",
+       [&] {
+         WhenModal([](QDialog* d) {
+           SetEdit(d, "favNameEdit", "Renamed");
+           Press(d, "okButton");
+         });
+         RunMenuItem(Tree().FavGroupItem(1), "Rename FAV Group Name");
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const std::vector<uint8_t> before = chdb::BuildSdxPayload(Db());
+    step.run();
+    const std::vector<uint8_t> after = chdb::BuildSdxPayload(Db());
+    ASSERT_NE(after, before);
+    EXPECT_EQ(doc->UndoHistory().UndoName(), step.name);
+    ASSERT_TRUE(doc->Undo());
+    EXPECT_EQ(chdb::BuildSdxPayload(Db()), before);
+    ExpectNodesMatchDatabase();
+    ASSERT_TRUE(doc->Redo());
+    EXPECT_EQ(chdb::BuildSdxPayload(Db()), after);
+    ExpectNodesMatchDatabase();
+  }
+  std::remove(page.c_str());
 }
 
 }  // namespace
