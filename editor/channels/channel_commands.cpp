@@ -1,17 +1,13 @@
 #include "editor/channels/channel_commands.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "database/fav_groups.h"
 #include "editor/channels/channel_table_ops.h"
 
 namespace veltrin {
-
-namespace {
-
-constexpr const char* kFavFull = "Favor are full,can not store more favor";
-
-}  // namespace
 
 ChannelTemplate NewChannelTemplate(const chdb::ChannelDatabase& db, const ChannelListing& listing) {
   ChannelTemplate t;
@@ -36,7 +32,7 @@ ChannelDialogRequest ChannelCommands::RequestFor(const chdb::ChannelRecord& reco
 }
 
 void ChannelCommands::ReportFullGroups(const std::vector<int>& fullGroups) {
-  for (std::size_t i = 0; i < fullGroups.size(); ++i) doc_.prompts().message(kFavFull, "", PromptIcon::Exclamation);
+  for (std::size_t i = 0; i < fullGroups.size(); ++i) doc_.prompts().message(kFavFullMessage, "", PromptIcon::Exclamation);
 }
 
 bool ChannelCommands::RowsMatchTable() const {
@@ -47,10 +43,32 @@ bool ChannelCommands::RowsMatchTable() const {
   return true;
 }
 
-bool ChannelCommands::Changed(const char* stepName) {
-  doc_.RecordChange(stepName);
-  RefreshListing(db(), listing_, listing_.kind);
+bool ChannelCommands::Changed(const std::string& stepName, StepFocus focus) {
+  rowsToSelect_.clear();
+  if (focus.kind == listing_.kind) {
+    const std::vector<int> touched = focus.after;
+    doc_.RecordChange(stepName, std::move(focus));
+    RefreshListing(db(), listing_, listing_.kind);
+    for (int row = 0; row < listing_.RowCount(); ++row)
+      if (std::find(touched.begin(), touched.end(), listing_.rows[row]) != touched.end()) rowsToSelect_.push_back(row);
+  } else {
+    doc_.RecordChange(stepName, std::move(focus));
+    RefreshListing(db(), listing_, listing_.kind);
+  }
   return true;
+}
+
+std::vector<int> ChannelCommands::PositionsOfRows(const std::vector<int>& selectedRows) const {
+  std::vector<int> positions;
+  for (int row : selectedRows)
+    if (listing_.ValidRow(row)) positions.push_back(listing_.rows[row]);
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  return positions;
+}
+
+StepFocus ChannelCommands::Focus(std::vector<int> before, std::vector<int> after) const {
+  return StepFocus{listing_.kind, std::move(before), std::move(after)};
 }
 
 bool ChannelCommands::AddChannel() {
@@ -66,7 +84,7 @@ bool ChannelCommands::AddChannel() {
   auto kind = AppendChannel(db(), *record);
   if (!kind) return false;
   ReportFullGroups(chdb::ApplyFavChanges(db(), 0, record->favBits, chdb::KeyOf(*record), *kind));
-  return Changed("Add Channel");
+  return Changed("Add Channel", StepFocus{*kind, {}, {db().Count(*kind) - 1}});
 }
 
 bool ChannelCommands::EditChannel(const std::vector<int>& selectedRows) {
@@ -80,17 +98,22 @@ bool ChannelCommands::EditChannel(const std::vector<int>& selectedRows) {
   ReportFullGroups(
       chdb::ApplyFavChanges(db(), stored.favBits, edited->favBits, chdb::KeyOf(*edited), listing_.kind));
   stored = *edited;
-  return Changed("Edit Channel");
+  return Changed("Edit Channel", Focus({position}, {position}));
 }
 
 bool ChannelCommands::DeleteChannels(const std::vector<int>& selectedRows) {
-  std::vector<int> positions;
-  for (int row : selectedRows)
-    if (listing_.ValidRow(row)) positions.push_back(listing_.rows[row]);
+  std::vector<int> positions = PositionsOfRows(selectedRows);
   if (positions.empty() || !RowsMatchTable()) return false;
   if (!doc_.prompts().askYesNo("Are you sure to delete channel ?", "", PromptIcon::Question)) return false;
-  RemoveChannelsAt(db(), listing_.kind, std::move(positions));
-  return Changed("Delete Channels");
+  int firstRow = *std::min_element(selectedRows.begin(), selectedRows.end());
+  RemoveChannelsAt(db(), listing_.kind, positions);
+  const int first = positions.front();
+  Changed("Delete Channels", Focus(positions, first < db().Count(listing_.kind) ? std::vector<int>{first}
+                                                                                : std::vector<int>{}));
+  // The row that took the first deleted row's place, or the last row when it was the end.
+  rowsToSelect_.clear();
+  if (listing_.RowCount() > 0) rowsToSelect_.push_back(std::min(std::max(firstRow, 0), listing_.RowCount() - 1));
+  return true;
 }
 
 std::optional<int> ChannelCommands::AskTargetRow(int fromRow, int proposedRow) {
@@ -109,8 +132,9 @@ bool ChannelCommands::SwapChannels(const std::vector<int>& selectedRows) {
   auto to = AskTargetRow(from, 0);
   if (!to) return false;
   chdb::ChannelRecord* table = db().Channels(listing_.kind);
-  std::swap(table[listing_.rows[from]], table[listing_.rows[*to]]);
-  return Changed("Swap Channel");
+  const int fromPosition = listing_.rows[from], toPosition = listing_.rows[*to];
+  std::swap(table[fromPosition], table[toPosition]);
+  return Changed("Swap Channel", Focus({fromPosition}, {toPosition}));
 }
 
 bool ChannelCommands::MoveChannel(const std::vector<int>& selectedRows) {
@@ -119,9 +143,10 @@ bool ChannelCommands::MoveChannel(const std::vector<int>& selectedRows) {
   if (from < listing_.moveTarget) listing_.moveTarget = 0;
   auto to = AskTargetRow(from, listing_.moveTarget);
   if (!to) return false;
+  const int fromPosition = listing_.rows[from], toPosition = listing_.rows[*to];
   MoveAmongPositions(db().Channels(listing_.kind), listing_.rows, from, *to);
   listing_.moveTarget = *to + 1;
-  return Changed("Move Channel");
+  return Changed("Move Channel", Focus({fromPosition}, {toPosition}));
 }
 
 bool ChannelCommands::SortChannelsByName(bool descending) {
@@ -140,6 +165,46 @@ bool ChannelCommands::SortChannelsBySatellite() {
   if (!db().databaseOpen) return false;
   SortTableBySatellite(db(), listing_.kind);
   return Changed("Sort Channels by Satellite");
+}
+
+bool ChannelCommands::ApplyToRows(const std::vector<int>& selectedRows, FlagEdit edit) {
+  std::vector<int> positions = PositionsOfRows(selectedRows);
+  if (positions.empty() || !RowsMatchTable()) return false;
+  if (ApplyFlagEdit(db(), listing_.kind, positions, edit) == 0) return false;
+  const char* name = edit == FlagEdit::Lock     ? "Lock Channels"
+                     : edit == FlagEdit::Unlock ? "Unlock Channels"
+                     : edit == FlagEdit::MarkScrambled ? "Mark Channels Scrambled"
+                                                       : "Mark Channels Free";
+  return Changed(name, Focus(positions, positions));
+}
+
+bool ChannelCommands::AddRowsToFavourites(const std::vector<int>& selectedRows, int group) {
+  std::vector<int> positions = PositionsOfRows(selectedRows);
+  if (positions.empty() || !RowsMatchTable()) return false;
+  FavEditResult result = AddToFavourites(db(), listing_.kind, positions, group);
+  if (result.groupFull) ReportFullGroups({group});
+  if (result.changed == 0) return false;
+  return Changed("Add to FAV" + std::to_string(group + 1), Focus(positions, positions));
+}
+
+bool ChannelCommands::RemoveRowsFromFavourites(const std::vector<int>& selectedRows, int group) {
+  std::vector<int> positions = PositionsOfRows(selectedRows);
+  if (positions.empty() || !RowsMatchTable()) return false;
+  if (RemoveFromFavourites(db(), listing_.kind, positions, group).changed == 0) return false;
+  return Changed("Remove from FAV" + std::to_string(group + 1), Focus(positions, positions));
+}
+
+bool ChannelCommands::MoveRowsBefore(const std::vector<int>& selectedRows, int beforeRow) {
+  std::vector<int> rows;
+  for (int row : selectedRows)
+    if (listing_.ValidRow(row)) rows.push_back(row);
+  if (rows.empty() || !RowsMatchTable()) return false;
+  std::vector<int> before = PositionsOfRows(rows);
+  std::vector<int> placed = MoveBlockAmongPositions(db().Channels(listing_.kind), listing_.rows, rows, beforeRow);
+  if (placed.empty()) return false;
+  std::vector<int> after;
+  for (int index : placed) after.push_back(listing_.rows[index]);
+  return Changed("Move Channels", Focus(std::move(before), std::move(after)));
 }
 
 }  // namespace veltrin

@@ -4,8 +4,10 @@
 // rows again. Rows are 0-based positions in the listing.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "editor/channels/bulk_edits.h"
 #include "editor/channels/channel_dialogs.h"
 #include "editor/channels/channel_listing.h"
 #include "editor/document/chanvel_doc.h"
@@ -33,6 +35,17 @@ class ChannelCommands {
   bool SortChannelsByTransponder();
   bool SortChannelsBySatellite();
 
+  // Edits of all selected rows at once, each one undoable step.
+  bool ApplyToRows(const std::vector<int>& selectedRows, FlagEdit edit);
+  bool AddRowsToFavourites(const std::vector<int>& selectedRows, int group);
+  bool RemoveRowsFromFavourites(const std::vector<int>& selectedRows, int group);
+  // Moves the selected rows as a block before row beforeRow (RowCount() for after the last).
+  bool MoveRowsBefore(const std::vector<int>& selectedRows, int beforeRow);
+
+  // The rows that show what the last change touched (the edited or moved channel, the row
+  // that took a deleted row's place, ...); empty after a change that touched no one row.
+  const std::vector<int>& RowsToSelect() const { return rowsToSelect_; }
+
  private:
   chdb::ChannelDatabase& db() { return doc_.db(); }
   ChannelDialogRequest RequestFor(const chdb::ChannelRecord& record, int number) const;
@@ -42,11 +55,14 @@ class ChannelCommands {
   // Rows always name channels of the table; a listing left behind by a change elsewhere
   // is refused rather than acted on.
   bool RowsMatchTable() const;
-  bool Changed(const char* stepName);
+  bool Changed(const std::string& stepName, StepFocus focus = {});
+  std::vector<int> PositionsOfRows(const std::vector<int>& selectedRows) const;
+  StepFocus Focus(std::vector<int> before, std::vector<int> after) const;
 
   CChanvelDoc& doc_;
   ChannelListing& listing_;
   ChannelDialogs dialogs_;
+  std::vector<int> rowsToSelect_;
 };
 
 }  // namespace veltrin

@@ -191,9 +191,9 @@ bool CChanvelDoc::SaveToPath() {
   return false;
 }
 
-void CChanvelDoc::RecordChange(const std::string& name) {
+void CChanvelDoc::RecordChange(const std::string& name, StepFocus focus) {
   modified_ = true;
-  if (history_.Record(*db_, name)) NotifyHistory();
+  if (history_.Record(*db_, name, std::move(focus))) NotifyHistory();
 }
 
 bool CChanvelDoc::Undo() {

@@ -68,7 +68,8 @@ class CChanvelDoc {
 
   // After a command changed the database: records it as one undoable step named name (a
   // command that changed nothing records none) and marks the document modified.
-  void RecordChange(const std::string& name);
+  // focus names the channels the change touched, so that Undo and Redo can select them.
+  void RecordChange(const std::string& name, StepFocus focus = {});
   const History& UndoHistory() const { return history_; }
   // Takes back or does again the last step; the views rebuild and the modified flag follows
   // the history (back at the state last opened or saved, the document is unmodified).

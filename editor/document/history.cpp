@@ -101,13 +101,13 @@ bool RestoreSnapshotBytes(const std::vector<uint8_t>& bytes, chdb::ChannelDataba
 
 void History::Reset(const chdb::ChannelDatabase& db) {
   states_.clear();
-  states_.push_back({std::string(), Compress(SnapshotBytes(db))});
+  states_.push_back({std::string(), Compress(SnapshotBytes(db)), {}});
   bytes_ = states_.back().data.size();
   current_ = 0;
   clean_ = 0;
 }
 
-bool History::Record(const chdb::ChannelDatabase& db, std::string name) {
+bool History::Record(const chdb::ChannelDatabase& db, std::string name, StepFocus focus) {
   if (states_.empty()) Reset(db);
   std::vector<uint8_t> now = Compress(SnapshotBytes(db));
   if (now.empty() || now == states_[current_].data) return false;
@@ -118,7 +118,7 @@ bool History::Record(const chdb::ChannelDatabase& db, std::string name) {
   }
   if (clean_ > static_cast<long>(current_)) clean_ = -1;
   bytes_ += now.size();
-  states_.push_back({std::move(name), std::move(now)});
+  states_.push_back({std::move(name), std::move(now), std::move(focus)});
   ++current_;
   while (bytes_ > byteLimit_ && current_ > 0) DropOldest();
   return true;
@@ -141,6 +141,8 @@ void History::Restore(const State& state, chdb::ChannelDatabase& db) const {
 
 bool History::Undo(chdb::ChannelDatabase& db) {
   if (!CanUndo()) return false;
+  restoredKind_ = states_[current_].focus.kind;
+  restoredPositions_ = states_[current_].focus.before;
   --current_;
   Restore(states_[current_], db);
   return true;
@@ -149,6 +151,8 @@ bool History::Undo(chdb::ChannelDatabase& db) {
 bool History::Redo(chdb::ChannelDatabase& db) {
   if (!CanRedo()) return false;
   ++current_;
+  restoredKind_ = states_[current_].focus.kind;
+  restoredPositions_ = states_[current_].focus.after;
   Restore(states_[current_], db);
   return true;
 }

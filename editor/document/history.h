@@ -12,6 +12,14 @@
 
 namespace veltrin {
 
+// The channels a step touched, by table position in one table: where they stood before the
+// step and where they stand after it. After Undo the first are selected, after Redo the second.
+struct StepFocus {
+  chdb::ServiceKind kind = chdb::ServiceKind::Tv;
+  std::vector<int> before;
+  std::vector<int> after;
+};
+
 class History {
  public:
   static constexpr std::size_t kDefaultByteLimit = 64u << 20;
@@ -22,7 +30,7 @@ class History {
   void Reset(const chdb::ChannelDatabase& db);
   // After a change: records the database as it is now as one step named name. A change that
   // left the database as it was records nothing; returns whether a step was recorded.
-  bool Record(const chdb::ChannelDatabase& db, std::string name);
+  bool Record(const chdb::ChannelDatabase& db, std::string name, StepFocus focus = {});
 
   bool CanUndo() const { return current_ > 0; }
   bool CanRedo() const { return current_ + 1 < states_.size(); }
@@ -33,6 +41,9 @@ class History {
   // after a step; its path, open flag and selections are left as they are.
   bool Undo(chdb::ChannelDatabase& db);
   bool Redo(chdb::ChannelDatabase& db);
+  // What the last Undo or Redo brought back: the step's channels as they stand now.
+  chdb::ServiceKind RestoredKind() const { return restoredKind_; }
+  const std::vector<int>& RestoredPositions() const { return restoredPositions_; }
 
   // The current state is the one on disk (after a successful Save).
   void MarkClean() { clean_ = static_cast<long>(current_); }
@@ -45,6 +56,7 @@ class History {
   struct State {
     std::string name;           // the change that led here; empty for the first state
     std::vector<uint8_t> data;  // the compressed snapshot
+    StepFocus focus;            // what the change touched
   };
   void Restore(const State& state, chdb::ChannelDatabase& db) const;
   void DropOldest();
@@ -54,6 +66,8 @@ class History {
   std::size_t current_ = 0;
   long clean_ = 0;  // index of the clean state, -1 once it was dropped or overwritten
   std::size_t bytes_ = 0;
+  chdb::ServiceKind restoredKind_ = chdb::ServiceKind::Tv;
+  std::vector<int> restoredPositions_;
 };
 
 // The database's persistent content (what a file holds) as bytes: the records in use, the

@@ -414,6 +414,13 @@ TEST_F(CommandsTest, EveryCommandIsOneUndoableStepThatRestoresThePayloadExactly)
       {"Sort Channels", [](ChannelCommands& c) { return c.SortChannelsByName(true); }},
       {"Sort Channels by Satellite", [](ChannelCommands& c) { return c.SortChannelsBySatellite(); }},
       {"Sort Channels by Transponder", [](ChannelCommands& c) { return c.SortChannelsByTransponder(); }},
+      {"Lock Channels", [](ChannelCommands& c) { return c.ApplyToRows({0, 2}, FlagEdit::Lock); }},
+      {"Unlock Channels", [](ChannelCommands& c) { return c.ApplyToRows({2}, FlagEdit::Unlock); }},
+      {"Mark Channels Scrambled", [](ChannelCommands& c) { return c.ApplyToRows({1, 3}, FlagEdit::MarkScrambled); }},
+      {"Mark Channels Free", [](ChannelCommands& c) { return c.ApplyToRows({1}, FlagEdit::MarkFree); }},
+      {"Add to FAV3", [](ChannelCommands& c) { return c.AddRowsToFavourites({0, 1, 4}, 2); }},
+      {"Remove from FAV3", [](ChannelCommands& c) { return c.RemoveRowsFromFavourites({1}, 2); }},
+      {"Move Channels", [](ChannelCommands& c) { return c.MoveRowsBefore({1, 3}, 0); }},
   };
   std::vector<std::vector<uint8_t>> payloads{chdb::BuildSdxPayload(db())};
   for (const Step& step : steps) {
@@ -445,6 +452,92 @@ TEST_F(CommandsTest, EveryCommandIsOneUndoableStepThatRestoresThePayloadExactly)
     EXPECT_EQ(chdb::BuildSdxPayload(db()), payloads[i]) << i;
   }
   EXPECT_FALSE(doc.Redo());
+}
+
+// After a change the rows that show it are selected; after Undo and Redo the document says
+// which channels the step touched, by table position.
+TEST_F(CommandsTest, ChangesNameTheRowsToSelectAndUndoRedoTheChannelsTouched) {
+  doc.ResetHistory();
+  editor = [](chdb::ChannelRecord r) {
+    r.pcrPid = 4321;
+    return r;
+  };
+  struct Case {
+    const char* name;
+    std::function<bool(ChannelCommands&)> run;
+    std::vector<int> rowsAfter;
+    std::vector<int> undoPositions;  // selected after Undo
+    std::vector<int> redoPositions;  // selected after Redo
+  };
+  // The TV table is t0..t5; the listing shows all of it.
+  const Case cases[] = {
+      {"edit", [](ChannelCommands& c) { return c.EditChannel({3}); }, {3}, {3}, {3}},
+      {"move 1 to 4", [this](ChannelCommands& c) {
+         moveAnswers = {5};
+         return c.MoveChannel({1});
+       }, {4}, {1}, {4}},
+      {"delete 2 and 4", [this](ChannelCommands& c) {
+         prompts.yesNoAnswers = {true};
+         return c.DeleteChannels({4, 2});
+       }, {2}, {2, 4}, {2}},
+      {"delete the last row", [this](ChannelCommands& c) {
+         prompts.yesNoAnswers = {true};
+         return c.DeleteChannels({5});
+       }, {4}, {5}, {}},
+      {"drag 0 and 3 before 5", [](ChannelCommands& c) { return c.MoveRowsBefore({0, 3}, 5); }, {3, 4}, {0, 3}, {3, 4}},
+      {"lock 1 and 2", [](ChannelCommands& c) { return c.ApplyToRows({1, 2}, FlagEdit::Lock); }, {1, 2}, {1, 2}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChannelCommands commands = Commands();
+    ASSERT_TRUE(c.run(commands));
+    EXPECT_EQ(commands.RowsToSelect(), c.rowsAfter);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.UndoHistory().RestoredKind(), ServiceKind::Tv);
+    EXPECT_EQ(doc.UndoHistory().RestoredPositions(), c.undoPositions);
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(doc.UndoHistory().RestoredPositions(), c.redoPositions);
+    ASSERT_TRUE(doc.Undo());
+    RefreshListing(db(), listing, ServiceKind::Tv);
+  }
+}
+
+// Bulk edits of the selected rows act on the channels the filtered rows show, and keep the
+// favourite groups in step: every channel with a group's bit is in that group exactly once.
+TEST_F(CommandsTest, BulkEditsActOnTheListedChannelsAndKeepTheGroupsInStep) {
+  db().selectedSatellite = 1;
+  ListChannels(db(), listing, ListFilter::Satellite());  // t1 and t4 on transponder 20
+  ASSERT_EQ(listing.rows, (std::vector<int>{1, 4}));
+  ChannelCommands commands = Commands();
+  ASSERT_TRUE(commands.ApplyToRows({0, 1}, FlagEdit::Lock));
+  EXPECT_TRUE(db().tvChannels[1].Locked() && db().tvChannels[4].Locked());
+  EXPECT_FALSE(db().tvChannels[0].Locked() || db().tvChannels[2].Locked());
+  EXPECT_FALSE(commands.ApplyToRows({0, 1}, FlagEdit::Lock)) << "a change of nothing is no step";
+
+  ASSERT_TRUE(commands.AddRowsToFavourites({0, 1}, 0));  // t1 already in FAV1
+  ASSERT_TRUE(commands.RemoveRowsFromFavourites({0}, 0));
+  for (int i = 0; i < db().tvCount; ++i) {
+    const chdb::ChannelRecord& ch = db().tvChannels[i];
+    const bool member = chdb::FindInFavGroup(db(), 0, chdb::KeyOf(ch), ServiceKind::Tv) >= 0;
+    EXPECT_EQ(member, (ch.favBits & 1) != 0) << i;
+  }
+  EXPECT_EQ(db().tvChannels[1].favBits & 1, 0);
+  EXPECT_EQ(db().tvChannels[4].favBits & 1, 1);
+
+  ASSERT_TRUE(commands.ApplyToRows({1}, FlagEdit::MarkScrambled));
+  EXPECT_EQ(db().tvChannels[4].CaField(), 0x8000u);
+  EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(CommandsTest, AddingToAFullGroupStopsThereAndSaysSoOnce) {
+  for (int i = db().favGroups[3].tvCount + db().favGroups[3].radioCount; i < chdb::kFavSlots - 1; ++i)
+    chdb::AddToFavGroup(db(), 3, 1000000 + i, ServiceKind::Tv);
+  ChannelCommands commands = Commands();
+  ASSERT_TRUE(commands.AddRowsToFavourites({0, 2, 4}, 3));
+  EXPECT_EQ(db().tvChannels[0].favBits & 0x08, 0x08);
+  EXPECT_EQ(db().tvChannels[2].favBits & 0x08, 0);
+  EXPECT_EQ(db().tvChannels[4].favBits & 0x08, 0);
+  EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Favor are full,can not store more favor"}));
 }
 
 }  // namespace

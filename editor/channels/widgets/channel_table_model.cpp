@@ -1,5 +1,7 @@
 #include "editor/channels/widgets/channel_table_model.h"
 
+#include "editor/channels/widgets/channel_drag.h"
+
 namespace veltrin {
 
 namespace {
@@ -50,5 +52,13 @@ QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation,
   if (role != Qt::DisplayRole) return {};
   return Text(ColumnHeader(db_, ColumnAt(section)));
 }
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid()) flags |= Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+  return flags;
+}
+
+QStringList ChannelTableModel::mimeTypes() const { return {QString::fromLatin1(kChannelDragMimeType)}; }
 
 }  // namespace veltrin

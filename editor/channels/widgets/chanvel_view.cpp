@@ -1,12 +1,21 @@
 #include "editor/channels/widgets/chanvel_view.h"
 
+#include <QAction>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "database/name_charset.h"
+#include "editor/channels/widgets/channel_drag.h"
 #include "editor/channels/widgets/channel_list_printer.h"
 #include "editor/channels/widgets/channel_params_dialog.h"
 #include "editor/channels/widgets/channel_table_model.h"
@@ -46,6 +55,13 @@ CChanvelView::CChanvelView(CChanvelDoc& doc, QWidget* parent) : QTableView(paren
   };
   dialogs.move = [this](int from, int to) { return RunMoveDialog(from, to, doc_.prompts(), this); };
   commands_ = std::make_unique<ChannelCommands>(doc_, listing_, std::move(dialogs));
+
+  setDragEnabled(true);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setDropIndicatorShown(true);
+  setDragDropMode(QAbstractItemView::DragDrop);
+  setDefaultDropAction(Qt::CopyAction);
 
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { OnEditChannel(); });
   BuildColumns();
@@ -97,25 +113,59 @@ void CChanvelView::DatabaseOpened() {
 
 void CChanvelView::DatabaseClosed() { DatabaseOpened(); }
 
-void CChanvelView::OnAddChannel() {
-  if (commands_->AddChannel()) BuildColumns();
+void CChanvelView::DatabaseRestored() {
+  DatabaseOpened();
+  // The tree has listed the rows again; select the channels the undone or redone step touched.
+  const History& history = doc_.UndoHistory();
+  if (history.RestoredKind() != listing_.kind) return;
+  const std::vector<int>& positions = history.RestoredPositions();
+  std::vector<int> rows;
+  for (int row = 0; row < listing_.RowCount(); ++row)
+    if (std::find(positions.begin(), positions.end(), listing_.rows[row]) != positions.end()) rows.push_back(row);
+  SelectRows(rows);
 }
 
-void CChanvelView::OnEditChannel() {
-  if (commands_->EditChannel(SelectedRows())) BuildColumns();
+void CChanvelView::AfterChange(bool changed) {
+  if (!changed) return;
+  BuildColumns();
+  SelectRows(commands_->RowsToSelect());
 }
 
-void CChanvelView::OnDeleteChannel() {
-  if (commands_->DeleteChannels(SelectedRows())) BuildColumns();
+void CChanvelView::SelectRows(const std::vector<int>& rows) {
+  clearSelection();
+  if (rows.empty()) return;
+  QItemSelection selection;
+  for (int row : rows) {
+    if (row < 0 || row >= model_->rowCount()) continue;
+    selection.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+  }
+  const QModelIndex first = model_->index(rows.front(), 0);
+  selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(first);
 }
 
-void CChanvelView::OnSwapChannel() {
-  if (commands_->SwapChannels(SelectedRows())) BuildColumns();
+void CChanvelView::OnAddChannel() { AfterChange(commands_->AddChannel()); }
+
+void CChanvelView::OnEditChannel() { AfterChange(commands_->EditChannel(SelectedRows())); }
+
+void CChanvelView::OnDeleteChannel() { AfterChange(commands_->DeleteChannels(SelectedRows())); }
+
+void CChanvelView::OnSwapChannel() { AfterChange(commands_->SwapChannels(SelectedRows())); }
+
+void CChanvelView::OnMoveChannel() { AfterChange(commands_->MoveChannel(SelectedRows())); }
+
+void CChanvelView::OnFlagEdit(FlagEdit edit) { AfterChange(commands_->ApplyToRows(SelectedRows(), edit)); }
+
+void CChanvelView::OnAddToFavourites(int group) {
+  AfterChange(commands_->AddRowsToFavourites(SelectedRows(), group));
 }
 
-void CChanvelView::OnMoveChannel() {
-  if (commands_->MoveChannel(SelectedRows())) BuildColumns();
+void CChanvelView::OnRemoveFromFavourites(int group) {
+  AfterChange(commands_->RemoveRowsFromFavourites(SelectedRows(), group));
 }
+
+void CChanvelView::MoveSelectionBefore(int row) { AfterChange(commands_->MoveRowsBefore(SelectedRows(), row)); }
 
 void CChanvelView::OnSortAscending() {
   if (commands_->SortChannelsByName(false)) BuildColumns();
@@ -168,9 +218,51 @@ void CChanvelView::OnPrintPreview() {
   ExecPreviewWithRememberedPages(Printer(), std::move(pages), this);
 }
 
+std::vector<QAction*> CChanvelView::AddSelectionActions(QMenu* menu) {
+  std::vector<QAction*> added;
+  auto add = [&](QMenu* into, const QString& text, const char* name, auto slot) {
+    QAction* action = into->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, slot);
+    if (into == menu) added.push_back(action);
+  };
+  added.push_back(menu->addSeparator());
+  add(menu, tr("Lock"), "lockSelected", [this] { OnFlagEdit(FlagEdit::Lock); });
+  add(menu, tr("Unlock"), "unlockSelected", [this] { OnFlagEdit(FlagEdit::Unlock); });
+  add(menu, tr("Mark Scrambled"), "markScrambled", [this] { OnFlagEdit(FlagEdit::MarkScrambled); });
+  add(menu, tr("Mark Free"), "markFree", [this] { OnFlagEdit(FlagEdit::MarkFree); });
+  QMenu* addTo = new QMenu(tr("Add to FAV"), menu);
+  QMenu* removeFrom = new QMenu(tr("Remove from FAV"), menu);
+  addTo->setObjectName(QStringLiteral("addToFavMenu"));
+  removeFrom->setObjectName(QStringLiteral("removeFromFavMenu"));
+  for (int g = 0; g < chdb::kFavGroupCount; ++g) {
+    QString label = QStringLiteral("FAV%1").arg(g + 1);
+    const QString groupName = QString::fromStdString(chdb::NameToUtf8(doc_.db().settings.FavName(g)));
+    if (doc_.db().databaseOpen && !groupName.isEmpty() && groupName != label) label += QStringLiteral(" (%1)").arg(groupName);
+    const std::string n = std::to_string(g + 1);
+    add(addTo, label, ("addToFav" + n).c_str(), [this, g] { OnAddToFavourites(g); });
+    add(removeFrom, label, ("removeFromFav" + n).c_str(), [this, g] { OnRemoveFromFavourites(g); });
+  }
+  added.push_back(menu->addMenu(addTo));
+  added.push_back(menu->addMenu(removeFrom));
+  return added;
+}
+
 void CChanvelView::mousePressEvent(QMouseEvent* event) {
   // The popup acts on the rows selected before this press; the list then takes the press.
-  if (event->button() == Qt::RightButton && popupMenu_) popupMenu_->exec(event->globalPosition().toPoint());
+  if (event->button() == Qt::RightButton && popupMenu_) {
+    // The edits of the selected rows join the menu while it pops up here.
+    std::vector<QAction*> extra;
+    if (!SelectedRows().empty()) extra = AddSelectionActions(popupMenu_);
+    popupMenu_->exec(event->globalPosition().toPoint());
+    for (QAction* action : extra) {
+      popupMenu_->removeAction(action);
+      if (QMenu* sub = action->menu())
+        delete sub;  // and its menu action with it
+      else
+        delete action;
+    }
+  }
   QTableView::mousePressEvent(event);
 }
 
@@ -179,7 +271,69 @@ void CChanvelView::keyPressEvent(QKeyEvent* event) {
     OnEditChannel();
     return;
   }
+  if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+    OnDeleteChannel();
+    return;
+  }
   QTableView::keyPressEvent(event);
+}
+
+bool CChanvelView::IsOwnDrag(const QMimeData* data) const {
+  auto drag = ReadChannelDrag(data);
+  if (!drag || drag->kind != listing_.kind) return false;
+  std::vector<int> selected;
+  for (int row : SelectedRows())
+    if (listing_.ValidRow(row)) selected.push_back(listing_.rows[row]);
+  std::sort(selected.begin(), selected.end());
+  std::vector<int> carried = drag->positions;
+  std::sort(carried.begin(), carried.end());
+  return !selected.empty() && carried == selected;
+}
+
+void CChanvelView::startDrag(Qt::DropActions) {
+  ChannelDrag carried{listing_.kind, {}};
+  for (int row : SelectedRows())
+    if (listing_.ValidRow(row)) carried.positions.push_back(listing_.rows[row]);
+  if (carried.positions.empty()) return;
+  // A copy action: the list moves the rows itself, nothing is removed when the drag ends.
+  auto* drag = new QDrag(this);
+  drag->setMimeData(NewChannelDragData(carried));
+  drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+void CChanvelView::dragEnterEvent(QDragEnterEvent* event) {
+  if (!IsOwnDrag(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  QTableView::dragEnterEvent(event);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void CChanvelView::dragMoveEvent(QDragMoveEvent* event) {
+  if (!IsOwnDrag(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  QTableView::dragMoveEvent(event);
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void CChanvelView::dropEvent(QDropEvent* event) {
+  stopAutoScroll();
+  setState(NoState);
+  viewport()->update();
+  if (!IsOwnDrag(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  // Before the channel dropped on; below the last row, at the end.
+  const QModelIndex target = indexAt(event->position().toPoint());
+  MoveSelectionBefore(target.isValid() ? target.row() : listing_.RowCount());
 }
 
 }  // namespace veltrin

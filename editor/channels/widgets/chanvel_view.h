@@ -13,6 +13,8 @@
 #include "editor/channels/channel_listing.h"
 #include "editor/document/chanvel_doc.h"
 
+class QAction;
+class QMimeData;
 class QMenu;
 class QPrinter;
 
@@ -49,7 +51,11 @@ class CChanvelView : public QTableView, public DocumentObserver {
 
   void DatabaseOpened() override;
   void DatabaseClosed() override;
-  void DatabaseRestored() override { DatabaseOpened(); }
+  void DatabaseRestored() override;
+  // Selects the rows (and makes the first one current), dropping any other selection.
+  void SelectRows(const std::vector<int>& rows);
+  // Drag and drop: moves the selected rows as a block before row (RowCount for the end).
+  void MoveSelectionBefore(int row);
 
  public slots:
   void OnAddChannel();
@@ -62,6 +68,10 @@ class CChanvelView : public QTableView, public DocumentObserver {
   void OnSortTransponder();
   void OnSortSatellite();
   void OnShowChannelInfo();
+  // Edits of all selected rows, offered in the list's popup.
+  void OnFlagEdit(FlagEdit edit);
+  void OnAddToFavourites(int group);
+  void OnRemoveFromFavourites(int group);
   // Print with the printer dialog, or straight to the printer set up before.
   void OnPrint(bool withDialog = true);
   void OnPrintPreview();
@@ -71,9 +81,18 @@ class CChanvelView : public QTableView, public DocumentObserver {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void Rebuild();
+  void AfterChange(bool changed);
+  // Appends the edits of the selected rows to menu; returns what to take out again.
+  std::vector<QAction*> AddSelectionActions(QMenu* menu);
+  // Whether a drag carries this list's selected channels.
+  bool IsOwnDrag(const QMimeData* data) const;
   QPrinter& Printer();
 
   CChanvelDoc& doc_;

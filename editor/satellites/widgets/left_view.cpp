@@ -1,6 +1,9 @@
 #include "editor/satellites/widgets/left_view.h"
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -10,6 +13,7 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
+#include "editor/channels/bulk_edits.h"
 #include "editor/channels/channel_listing.h"
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/move_dialog.h"
@@ -47,7 +51,9 @@ CLeftView::CLeftView(CChanvelDoc& doc, CChanvelView& list, QWidget* parent)
   setItemsExpandable(true);
   setIconSize(QSize(kTreeImageSize, kTreeImageSize));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setDragDropMode(QAbstractItemView::NoDragDrop);
+  // Nodes are not dragged; channels dragged from the list can be dropped on a favourite group.
+  setDragDropMode(QAbstractItemView::DropOnly);
+  viewport()->setAcceptDrops(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformRowHeights(true);
   // Long node texts scroll sideways instead of being cut short.
@@ -249,6 +255,51 @@ void CLeftView::SelectionChanged(QTreeWidgetItem* item) {
 void CLeftView::Changed(const char* stepName) {
   doc_.RecordChange(stepName);
   Relist();
+}
+
+bool CLeftView::DropChannelsOnFavGroup(const ChannelDrag& drag, int group) {
+  if (!DatabaseOpen()) return false;
+  FavEditResult result = AddToFavourites(doc_.db(), drag.kind, drag.positions, group);
+  if (result.groupFull) doc_.prompts().message(kFavFullMessage, "", PromptIcon::Exclamation);
+  if (result.changed == 0) return false;
+  doc_.RecordChange("Add to FAV" + std::to_string(group + 1), StepFocus{drag.kind, drag.positions, drag.positions});
+  Relist();
+  return true;
+}
+
+std::optional<std::pair<ChannelDrag, int>> CLeftView::FavGroupDropAt(const QDropEvent* event) const {
+  if (!DatabaseOpen()) return std::nullopt;
+  auto drag = ReadChannelDrag(event->mimeData());
+  const Node node = NodeOf(itemAt(event->position().toPoint()));
+  if (!drag || node.kind != NodeKind::FavGroup) return std::nullopt;
+  return std::make_pair(std::move(*drag), node.favGroup);
+}
+
+void CLeftView::dragEnterEvent(QDragEnterEvent* event) {
+  if (ReadChannelDrag(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void CLeftView::dragMoveEvent(QDragMoveEvent* event) {
+  if (FavGroupDropAt(event)) {
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void CLeftView::dropEvent(QDropEvent* event) {
+  auto drop = FavGroupDropAt(event);
+  if (!drop) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  DropChannelsOnFavGroup(drop->first, drop->second);
 }
 
 void CLeftView::Relist() {

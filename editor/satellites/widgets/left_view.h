@@ -9,8 +9,11 @@
 #include <QTreeWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "editor/channels/widgets/channel_drag.h"
 #include "editor/document/chanvel_doc.h"
 #include "editor/satellites/satellite_commands.h"
 
@@ -80,6 +83,10 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   void OnParentalControl();
   void OnOtherSetting();
 
+  // Channels dragged from the list onto a favourite group node join that group, as one
+  // undoable step; false when nothing changed.
+  bool DropChannelsOnFavGroup(const ChannelDrag& drag, int group);
+
   // Fills menu with the items of the selected node; false when that node has none.
   bool FillContextMenu(QMenu& menu);
 
@@ -100,6 +107,9 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   bool DatabaseOpen() const;
@@ -109,6 +119,8 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   // After a change of the database: the document is modified and the channel list lists
   // again for the selected node (its rows may name channels that are gone).
   void Changed(const char* stepName);
+  // The favourite group a drop at pos would go to, with the channels it carries.
+  std::optional<std::pair<ChannelDrag, int>> FavGroupDropAt(const QDropEvent* event) const;
   // Deletes every node and inserts the six top-level nodes; the channel list is left alone.
   void ResetRootNodes();
   // The channel list lists again for the selected node; the document's state is left alone.
