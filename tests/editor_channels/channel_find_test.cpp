@@ -76,7 +76,7 @@ TEST(FindQuery, ANumberMatchesTheServiceNumberOrAnyPid) {
 // Satellite 0 (transponder 10) and satellite 1 (transponder 20); the tree shows satellite 0
 // and the find box holds "alpha": rows 1 to 3 are "Alpha One", "alpha Three" and "Alphabet".
 class FindCommandsTest : public testing::Test {
- protected:
+ public:
   void SetUp() override {
     chdb::ChannelDatabase& d = doc.db();
     chdb::ResetToNewDatabase(d);
