@@ -3,6 +3,7 @@
 // bench/editor_ui).
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,19 +15,18 @@ using namespace veltrin;
 namespace {
 
 struct FindFixture {
-  FindFixture() : doc(prompts) { benchdb::FillFullDatabase(doc.db()); }
-  benchdb::YesPrompts prompts;
-  CChanvelDoc doc;
+  FindFixture() : db(std::make_unique<chdb::ChannelDatabase>()) { benchdb::FillFullDatabase(*db); }
+  std::unique_ptr<chdb::ChannelDatabase> db;
   ChannelListing listing;
 };
 
 // Each iteration is one keystroke of the texts typed in turn.
 void TypeInTurn(benchmark::State& state, const std::vector<std::string>& texts) {
   FindFixture f;
-  ListChannels(f.doc.db(), f.listing, ListFilter::All());
+  ListChannels(*f.db, f.listing, ListFilter::All());
   std::size_t next = 0;
   for (auto _ : state) {
-    FindChannels(f.doc.db(), f.listing, MakeFindQuery(texts[next]));
+    FindChannels(*f.db, f.listing, MakeFindQuery(texts[next]));
     next = (next + 1) % texts.size();
     benchmark::DoNotOptimize(f.listing.rows.data());
   }
