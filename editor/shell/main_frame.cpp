@@ -21,7 +21,6 @@
 
 #include "database/name_charset.h"
 #include "editor/channels/widgets/channel_find_box.h"
-#include "editor/channels/widgets/channel_table_model.h"
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/document/widgets/qt_prompts.h"
