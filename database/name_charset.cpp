@@ -1,7 +1,9 @@
 #include "database/name_charset.h"
 
 #include <iconv.h>
+#include <locale.h>
 #include <strings.h>
+#include <wctype.h>
 
 #include <array>
 #include <map>
@@ -25,10 +27,12 @@ constexpr NameCharset kCharsets[] = {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// Both directions of one set, built once from iconv's own tables.
+// Both directions of one set, built once from iconv's own tables, and each byte's character
+// in lower case.
 struct CharsetTables {
   std::array<std::string, 256> toUtf8;
   std::unordered_map<char32_t, char> fromCodePoint;
+  std::array<char32_t, 256> folded;
 };
 
 // Decodes one UTF-8 sequence at text[i]; advances i. Returns false on a malformed sequence
@@ -59,6 +63,32 @@ bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& out) {
   return true;
 }
 
+// Lower case of one code point from the C library's Unicode tables (the C.UTF-8 locale, so
+// that the user's own locale does not matter); ASCII only where that locale is missing. The
+// Greek final sigma folds to the plain one, as it does in upper case.
+char32_t FoldCase(char32_t cp) {
+  static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  if (cp == U'\u03C2') return U'\u03C3';
+  if (unicode) return static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), unicode));
+  return cp >= U'A' && cp <= U'Z' ? cp + (U'a' - U'A') : cp;
+}
+
+// Each byte's character as NameToUtf8 shows it, in lower case.
+void FillFolded(CharsetTables& tables) {
+  for (int b = 0; b < 256; ++b) {
+    char32_t cp = U'\uFFFD';
+    if (b < 0x80) {
+      cp = static_cast<char32_t>(b);
+    } else {
+      std::string_view utf8 = tables.toUtf8[b];
+      std::size_t i = 0;
+      char32_t decoded = 0;
+      if (NextCodePoint(utf8, i, decoded) && i == utf8.size()) cp = decoded;
+    }
+    tables.folded[b] = FoldCase(cp);
+  }
+}
+
 std::unique_ptr<CharsetTables> BuildTables(const char* id) {
   iconv_t cd = iconv_open("UTF-8", id);
   if (cd == reinterpret_cast<iconv_t>(-1)) return nullptr;
@@ -81,6 +111,7 @@ std::unique_ptr<CharsetTables> BuildTables(const char* id) {
     if (NextCodePoint(utf8, i, cp) && i == utf8.size()) tables->fromCodePoint.emplace(cp, in);
   }
   iconv_close(cd);
+  FillFolded(*tables);
   return tables;
 }
 
@@ -110,6 +141,7 @@ const CharsetTables& Tables() {
                                     : std::string{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
         slot->fromCodePoint.emplace(cp, static_cast<char>(b));
       }
+      FillFolded(*slot);
     }
     s.tables = slot.get();
   }
@@ -188,6 +220,25 @@ std::size_t Utf8Length(std::string_view text) {
   for (char c : text)
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
   return n;
+}
+
+std::u32string FoldedName(std::string_view stored) {
+  const CharsetTables& tables = Tables();
+  std::u32string out;
+  out.reserve(stored.size());
+  for (char c : stored) out.push_back(tables.folded[static_cast<unsigned char>(c)]);
+  return out;
+}
+
+std::u32string FoldedText(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t cp = 0;
+    out.push_back(FoldCase(NextCodePoint(utf8, i, cp) ? cp : U'\uFFFD'));
+  }
+  return out;
 }
 
 }  // namespace chdb

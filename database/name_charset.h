@@ -39,4 +39,10 @@ bool IsValidUtf8(std::string_view text);
 // The number of characters in valid UTF-8 text (continuation bytes are not counted).
 std::size_t Utf8Length(std::string_view text);
 
+// Names and typed text as lower-case code points, for matching without regard to case in any
+// of the sets (Cyrillic, Greek and Turkish letters too). Stored bytes are read in the current
+// set; a malformed UTF-8 sequence in typed text becomes U+FFFD.
+std::u32string FoldedName(std::string_view stored);
+std::u32string FoldedText(std::string_view utf8);
+
 }  // namespace chdb

@@ -59,12 +59,19 @@ void ListChannels(chdb::ChannelDatabase& db, ChannelListing& listing, ListFilter
     for (int pos = 0; pos < count; ++pos)
       if (PassesFilter(db, channels[pos], filter)) listing.rows.push_back(pos);
   }
+  if (!listing.find.Empty())
+    std::erase_if(listing.rows, [&](int pos) { return !MatchesFind(channels[pos], listing.find); });
 
   if (filter.kind == FilterKind::FavGroup) chdb::PurgeFavGroup(db, filter.favGroup, listing.kind);
 }
 
 void RefreshListing(chdb::ChannelDatabase& db, ChannelListing& listing, chdb::ServiceKind kind) {
   listing.kind = kind;
+  ListChannels(db, listing, listing.filter);
+}
+
+void FindChannels(chdb::ChannelDatabase& db, ChannelListing& listing, FindQuery query) {
+  listing.find = std::move(query);
   ListChannels(db, listing, listing.filter);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/records.h"
+#include "editor/channels/channel_find.h"
 
 namespace veltrin {
 
@@ -26,8 +27,11 @@ struct ListFilter {
 struct ChannelListing {
   chdb::ServiceKind kind = chdb::ServiceKind::Tv;
   ListFilter filter;
+  // What the find box looks for; it narrows every listing until it is changed.
+  FindQuery find;
   // Table positions in display order; row r is shown with Index r + 1. Every channel that
-  // passes the filter gets a row (a table holds at most 6100 channels).
+  // passes the filter and matches the find query gets a row (a table holds at most 6100
+  // channels).
   std::vector<int> rows;
   // The 1-based row at which the last Move put a channel; 0 at first.
   int moveTarget = 0;
@@ -36,13 +40,16 @@ struct ChannelListing {
   bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
 };
 
-// Records the filter and lists the channels of the listing's kind that pass it, in table
-// order. Listing a favourite group then purges the group's stale entries of that kind.
+// Records the filter and lists the channels of the listing's kind that pass it and match the
+// listing's find query, in table order. Listing a favourite group then purges the group's
+// stale entries of that kind.
 // Without an open database the listing is empty.
 void ListChannels(chdb::ChannelDatabase& db, ChannelListing& listing, ListFilter filter);
 // Sets the service kind and lists again for the current filter.
 void RefreshListing(chdb::ChannelDatabase& db, ChannelListing& listing, chdb::ServiceKind kind);
-// Drops all rows; the filter and move target stay.
+// Takes a new find query and lists again for the current kind and filter.
+void FindChannels(chdb::ChannelDatabase& db, ChannelListing& listing, FindQuery query);
+// Drops all rows; the filter, find query and move target stay.
 void ClearRows(ChannelListing& listing);
 
 // Whether a channel passes the filter (the satellite and transponder come from the database).

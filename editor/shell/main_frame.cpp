@@ -11,19 +11,23 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "database/name_charset.h"
+#include "editor/channels/widgets/channel_find_box.h"
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/about_dialog.h"
 #include "editor/shell/toolbar_icons.h"
+#include "editor/shell/window_layout.h"
 
 namespace veltrin {
 
@@ -63,7 +67,16 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
 
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setObjectName(QStringLiteral("splitter"));
-  listView_ = new CChanvelView(doc_, splitter_);
+  listPane_ = new QWidget(splitter_);
+  listPane_->setObjectName(QStringLiteral("listPane"));
+  listView_ = new CChanvelView(doc_, listPane_);
+  findBox_ = new ChannelFindBox(*listView_, listPane_);
+  auto* paneLayout = new QVBoxLayout(listPane_);
+  paneLayout->setContentsMargins(0, 0, 0, 0);
+  paneLayout->setSpacing(2);
+  paneLayout->addWidget(findBox_);
+  paneLayout->addWidget(listView_);
+  setTabOrder(findBox_, listView_);
   leftView_ = new CLeftView(doc_, *listView_, splitter_);
   splitter_->insertWidget(0, leftView_);
   splitter_->setStretchFactor(0, 0);
@@ -81,7 +94,9 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   UsePrintResolution(printer_);
   listView_->SetPrinter(&printer_);
   leftView_->SetPrinter(&printer_);
-  resize(900, 600);
+  connect(listView_->model(), &QAbstractItemModel::modelReset, this, &CMainFrame::UpdateChannelCount);
+  UpdateChannelCount();
+  RestoreLayout();
 
   doc_.Attach(leftView_);
   doc_.Attach(listView_);
@@ -91,7 +106,7 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   // the focus for a while change nothing.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     if (!now) return;
-    if (now == listView_ || listView_->isAncestorOf(now))
+    if (listPane_->isAncestorOf(now))
       ActivatePane(true);
     else if (now == leftView_ || leftView_->isAncestorOf(now))
       ActivatePane(false);
@@ -225,6 +240,14 @@ void CMainFrame::CreateActions() {
   for (QAction* step : {undo, redo}) step->setShortcutContext(Qt::WindowShortcut);
   HistoryChanged();
 
+  // Ctrl+F: the find box above the list, its text selected for a new search.
+  connect(MakeAction("find", "&Find Channel\tCtrl+F", "Find channels by name, service number or PID\nFind",
+                     QKeySequence(Qt::CTRL | Qt::Key_F)),
+          &QAction::triggered, this, [this] {
+            findBox_->setFocus(Qt::ShortcutFocusReason);
+            findBox_->selectAll();
+          });
+
   // F6 and Shift+F6 move between the two panes.
   QAction* next = MakeAction("nextPane", "Next Pane", nullptr, QKeySequence(Qt::Key_F6));
   QAction* previous = MakeAction("previousPane", "Previous Pane", nullptr, QKeySequence(Qt::SHIFT | Qt::Key_F6));
@@ -280,6 +303,8 @@ void CMainFrame::CreateMenus() {
   sort->addAction(Action("sortSatellite"));
   editMenu_->addSeparator();
   editMenu_->addAction(Action("showInfo"));
+  editMenu_->addSeparator();
+  editMenu_->addAction(Action("find"));
   connect(editMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -365,6 +390,12 @@ void CMainFrame::CreateStatusBar() {
   capLabel_ = Indicator("CAP", "capIndicator", bar);
   numLabel_ = Indicator("NUM", "numIndicator", bar);
   scrlLabel_ = Indicator("SCRL", "scrlIndicator", bar);
+  countLabel_ = new QLabel(bar);
+  countLabel_->setObjectName(QStringLiteral("channelCount"));
+  countLabel_->setAlignment(Qt::AlignCenter);
+  countLabel_->setMinimumWidth(countLabel_->fontMetrics().horizontalAdvance(QStringLiteral("6100 of 6100 radio channels")) + 8);
+  countLabel_->setToolTip(QStringLiteral("Channels the list shows, of all channels in the table"));
+  bar->addPermanentWidget(countLabel_);
   bar->addPermanentWidget(capLabel_);
   bar->addPermanentWidget(numLabel_);
   bar->addPermanentWidget(scrlLabel_);
@@ -380,6 +411,32 @@ void CMainFrame::UpdateLockIndicators() {
   capLabel_->setEnabled(LedLit("capslock"));
   numLabel_->setEnabled(LedLit("numlock"));
   scrlLabel_->setEnabled(LedLit("scrolllock"));
+}
+
+void CMainFrame::UpdateChannelCount() {
+  if (!countLabel_) return;
+  const ChannelListing& listing = listView_->Listing();
+  const int total = doc_.db().databaseOpen ? doc_.db().Count(listing.kind) : 0;
+  const QString kind = listing.kind == chdb::ServiceKind::Radio ? QStringLiteral("radio") : QStringLiteral("TV");
+  countLabel_->setText(QStringLiteral("%1 of %2 %3 channels").arg(listing.RowCount()).arg(total).arg(kind));
+}
+
+void CMainFrame::RestoreLayout() {
+  const WindowLayout layout = LoadWindowLayout();
+  const QRect available = screen() ? screen()->availableGeometry() : QRect();
+  if (layout.geometry.isEmpty() || !restoreGeometry(layout.geometry)) {
+    // Room is left for the window's frame on a small screen (or a large scale factor).
+    const QSize room = available.isValid() ? available.size() * 9 / 10 : kFirstWindowSize;
+    resize(kFirstWindowSize.boundedTo(room));
+  } else if (!isMaximized() && !isFullScreen()) {
+    setGeometry(FitInside(geometry(), available));
+  }
+  if (!layout.splitter.isEmpty()) splitter_->restoreState(layout.splitter);
+  if (layout.columnWidths) listView_->SetWidths(*layout.columnWidths);
+}
+
+void CMainFrame::StoreLayout() const {
+  StoreWindowLayout({saveGeometry(), splitter_->saveState(), listView_->Widths()});
 }
 
 void CMainFrame::FillRecentFileMenu() {
@@ -458,9 +515,15 @@ void CMainFrame::ShowAbout() {
   about.exec();
 }
 
-void CMainFrame::DatabaseOpened() { UpdateCommandStates(); }
+void CMainFrame::DatabaseOpened() {
+  UpdateCommandStates();
+  UpdateChannelCount();
+}
 
-void CMainFrame::DatabaseClosed() { UpdateCommandStates(); }
+void CMainFrame::DatabaseClosed() {
+  UpdateCommandStates();
+  UpdateChannelCount();
+}
 
 void CMainFrame::HistoryChanged() {
   QAction* undo = Action("undo");
@@ -488,6 +551,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
   }
   doc_.SetModified(false);
+  StoreLayout();
   event->accept();
 }
 

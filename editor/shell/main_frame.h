@@ -21,10 +21,13 @@ class QToolBar;
 namespace veltrin {
 
 class CChanvelView;
+class ChannelFindBox;
 class CLeftView;
 
 inline constexpr const char* kInitialTitle = "kelvane Channel Editor ";
 inline constexpr int kTreePaneWidth = 180;
+// The window's size at first, unless the screen is smaller.
+inline constexpr QSize kFirstWindowSize{900, 600};
 inline constexpr const char* kNameCharsetKey = "Settings/NameCharset";
 
 class CMainFrame : public QMainWindow, public DocumentObserver {
@@ -35,13 +38,14 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
 
   CLeftView* LeftView() const { return leftView_; }
   CChanvelView* ListView() const { return listView_; }
+  ChannelFindBox* FindBox() const { return findBox_; }
   QToolBar* ToolBar() const { return toolBar_; }
   QSplitter* Splitter() const { return splitter_; }
   QMenu* EditMenu() const { return editMenu_; }
   // Actions by name: "new", "open", "close", "save", "saveAs", "print", "printPreview",
   // "printSetup", "exit", "addChannel", "editChannel", "deleteChannel", "swapChannel",
   // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo", "undo", "redo",
-  // "tv", "radio", "about", "nextPane", "previousPane".
+  // "tv", "radio", "about", "nextPane", "previousPane", "find".
   // Also the View menu's "Character set of names" entries, one checkable action per set, named
   // "charset:" followed by the set's id (e.g. "charset:ISO-8859-9").
   QAction* Action(const std::string& name) const;
@@ -80,6 +84,11 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   void RunDocumentCommand(bool (CChanvelDoc::*command)());
   void ShowServiceKind(bool radio);
   void UpdateLockIndicators();
+  // "12 of 245 TV channels": the rows the list shows and the channels its table holds.
+  void UpdateChannelCount();
+  // The size, position, splitter and column widths left by the last run, fitted to the screen.
+  void RestoreLayout();
+  void StoreLayout() const;
   void ShowAbout();
   void CreateCharsetMenu(QMenu* parent);
   // Chooses the character set of names, stores it in the settings and shows the names again.
@@ -97,7 +106,10 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   QToolBar* toolBar_ = nullptr;
   QSplitter* splitter_ = nullptr;
   CLeftView* leftView_ = nullptr;
+  QWidget* listPane_ = nullptr;  // the find box above the channel list
   CChanvelView* listView_ = nullptr;
+  ChannelFindBox* findBox_ = nullptr;
+  QLabel* countLabel_ = nullptr;
   QLabel* capLabel_ = nullptr;
   QLabel* numLabel_ = nullptr;
   QLabel* scrlLabel_ = nullptr;

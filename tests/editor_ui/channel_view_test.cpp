@@ -34,8 +34,13 @@ TEST_F(WindowTest, ListShowsSixteenCentredColumnsAtTheirWidths) {
   EXPECT_EQ(Headers(List()), (std::vector<std::string>{"Index", "Name", "FTA/CAS", "Lock", "Video PID", "Audio PID",
                                                        "PCR PID", "TXT PID", "FAV1", "FAV2", "FAV3", "FAV4", "FAV5",
                                                        "FAV6", "FAV7", "FAV8"}));
-  const int widths[] = {40, 100, 55, 50, 65, 60, 60, 60, 80, 80, 80, 80, 80, 80, 80, 80};
-  for (int c = 0; c < 16; ++c) EXPECT_EQ(List().horizontalHeader()->sectionSize(c), widths[c]) << c;
+  // The Name column is wide enough for a full name of 27 characters.
+  const int widths[] = {40, 0, 55, 50, 65, 60, 60, 60, 80, 80, 80, 80, 80, 80, 80, 80};
+  for (int c = 0; c < 16; ++c) {
+    if (c != 1) EXPECT_EQ(List().horizontalHeader()->sectionSize(c), widths[c]) << c;
+  }
+  EXPECT_GE(List().horizontalHeader()->sectionSize(1),
+            List().fontMetrics().horizontalAdvance(QString(27, QLatin1Char('0'))));
   EXPECT_TRUE(List().horizontalHeader()->sectionsMovable());
   EXPECT_TRUE(List().showGrid());
   EXPECT_EQ(List().selectionBehavior(), QAbstractItemView::SelectRows);

@@ -16,6 +16,7 @@
 
 #include "database/name_charset.h"
 #include "database/sdx_file.h"
+#include "editor/channels/widgets/channel_find_box.h"
 #include "editor/shell/about_dialog.h"
 #include "ui_test_support.h"
 
@@ -60,7 +61,8 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
   EXPECT_EQ(MenuItems(menus[1]),
             (std::vector<std::string>{"&Undo", "&Redo", "-", "Add Channel", "Edit Channel", "Delete Channel",
                                       "Swap Channel", "Move Channel",
-                                      "-", "[Sort Channel]", "-", "Show Channel info..."}));
+                                      "-", "[Sort Channel]", "-", "Show Channel info...", "-",
+                                      "&Find Channel\tCtrl+F"}));
   QMenu* sort = menus[1]->findChild<QMenu*>("sortMenu");
   ASSERT_NE(sort, nullptr);
   EXPECT_EQ(MenuItems(sort), (std::vector<std::string>{"A--->Z", "Z--->A", "-", "Transponder", "Satellite"}));
@@ -115,7 +117,9 @@ TEST_F(WindowTest, TreeOnTheLeftAtItsWidthListOnTheRight) {
   QSplitter* splitter = frame->Splitter();
   ASSERT_EQ(splitter->count(), 2);
   EXPECT_EQ(splitter->widget(0), frame->LeftView());
-  EXPECT_EQ(splitter->widget(1), frame->ListView());
+  // The right pane: the find box above the channel list.
+  EXPECT_TRUE(splitter->widget(1)->isAncestorOf(frame->ListView()));
+  EXPECT_TRUE(splitter->widget(1)->isAncestorOf(frame->FindBox()));
   EXPECT_EQ(splitter->sizes().at(0), veltrin::kTreePaneWidth);
   EXPECT_EQ(Tree().topLevelItemCount(), 6);
   EXPECT_EQ(Tree().topLevelItem(2)->text(0), "Channel List");

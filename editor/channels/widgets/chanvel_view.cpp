@@ -28,6 +28,18 @@ namespace veltrin {
 namespace {
 
 constexpr int kRowHeight = 18;
+// A stored name holds at most 27 characters.
+constexpr int kNameCharacters = 27;
+
+// The columns' first widths: those of the table, the Name column wide enough for 27 digit-wide
+// characters and the cell's margins.
+CChanvelView::ColumnWidths FirstWidths(const QFontMetrics& metrics) {
+  CChanvelView::ColumnWidths widths{};
+  for (int column = 0; column < kChannelColumnCount; ++column) widths[column] = ColumnWidth(column);
+  widths[kColumnName] = std::max(widths[kColumnName],
+                                 metrics.horizontalAdvance(QString(kNameCharacters, QLatin1Char('0'))) + 12);
+  return widths;
+}
 
 }  // namespace
 
@@ -64,6 +76,11 @@ CChanvelView::CChanvelView(CChanvelDoc& doc, QWidget* parent) : QTableView(paren
   setDefaultDropAction(Qt::CopyAction);
 
   connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { OnEditChannel(); });
+  widths_ = FirstWidths(fontMetrics());
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    const int column = model_->ColumnAt(section);
+    if (!layingOut_ && column >= 0 && size > 0) widths_[column] = size;
+  });
   BuildColumns();
 }
 
@@ -75,11 +92,24 @@ void CChanvelView::BuildColumns() {
 }
 
 void CChanvelView::Rebuild() {
+  layingOut_ = true;
   model_->Rebuild();
-  // A reset also forgets section order and sizes: the columns are laid out anew.
+  // A reset also forgets section order and sizes: the columns are laid out anew, at the
+  // widths the user left them.
   const auto& columns = model_->ShownColumnList();
   for (int section = 0; section < static_cast<int>(columns.size()); ++section)
-    horizontalHeader()->resizeSection(section, ColumnWidth(columns[section]));
+    horizontalHeader()->resizeSection(section, widths_[columns[section]]);
+  layingOut_ = false;
+}
+
+void CChanvelView::SetWidths(const ColumnWidths& widths) {
+  widths_ = widths;
+  Rebuild();
+}
+
+void CChanvelView::SetFindText(const std::string& utf8) {
+  FindChannels(doc_.db(), listing_, MakeFindQuery(utf8));
+  Rebuild();
 }
 
 void CChanvelView::RefreshNameTexts() { model_->RefreshTexts(); }

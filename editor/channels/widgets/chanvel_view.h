@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QTableView>
+#include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "editor/channels/channel_columns.h"
@@ -36,6 +38,15 @@ class CChanvelView : public QTableView, public DocumentObserver {
   void RefreshListing(chdb::ServiceKind kind);
   // Drops the rows, keeps the columns.
   void ClearRows();
+  // Narrows the rows to the channels that match the find box's text (UTF-8), on top of the
+  // tree's filter; empty text shows every channel the filter selects.
+  void SetFindText(const std::string& utf8);
+
+  // Widths of the sixteen channel columns, shown or not, as the user left them; a listing keeps
+  // them. The Name column is wide enough for a full name at first.
+  using ColumnWidths = std::array<int, kChannelColumnCount>;
+  const ColumnWidths& Widths() const { return widths_; }
+  void SetWidths(const ColumnWidths& widths);
 
   const ChannelListing& Listing() const { return listing_; }
   chdb::ServiceKind Kind() const { return listing_.kind; }
@@ -98,6 +109,8 @@ class CChanvelView : public QTableView, public DocumentObserver {
   CChanvelDoc& doc_;
   ChannelListing listing_;
   ColumnFlags shown_ = AllColumns();
+  ColumnWidths widths_{};
+  bool layingOut_ = false;  // the view itself sizes the columns: not the user's choice
   ChannelTableModel* model_;
   std::unique_ptr<ChannelCommands> commands_;
   QMenu* popupMenu_ = nullptr;
