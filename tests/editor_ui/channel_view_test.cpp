@@ -37,7 +37,9 @@ TEST_F(WindowTest, ListShowsSixteenCentredColumnsAtTheirWidths) {
   // The Name column is wide enough for a full name of 27 characters.
   const int widths[] = {40, 0, 55, 50, 65, 60, 60, 60, 80, 80, 80, 80, 80, 80, 80, 80};
   for (int c = 0; c < 16; ++c) {
-    if (c != 1) EXPECT_EQ(List().horizontalHeader()->sectionSize(c), widths[c]) << c;
+    if (c != 1) {
+      EXPECT_EQ(List().horizontalHeader()->sectionSize(c), widths[c]) << c;
+    }
   }
   EXPECT_GE(List().horizontalHeader()->sectionSize(1),
             List().fontMetrics().horizontalAdvance(QString(27, QLatin1Char('0'))));
