@@ -1,3 +1,4 @@
+// The window's work for one user action, offscreen, over a full database.
 // One keystroke in the find box of the editor's window (offscreen) over a full table of 6100
 // TV channels: the listing, the list model's reset, the column layout, the status bar's count
 // and the events that follow, until the window is idle again.
@@ -12,6 +13,7 @@
 #include "bench/support/full_database.h"
 #include "editor/channels/widgets/channel_find_box.h"
 #include "editor/channels/widgets/chanvel_view.h"
+#include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/main_frame.h"
 
 using namespace veltrin;
@@ -63,7 +65,28 @@ void BM_WindowFindClearedToAllRows(benchmark::State& state) {
   state.counters["rows"] = f.frame.ListView()->Listing().RowCount();
 }
 
+// Undo and Redo of a deleted channel in the window: the database restored, the tree with its
+// 100 satellites and 4000 transponders made anew, the list of 6100 rows rebuilt and the
+// touched row selected.
+void BM_WindowUndoRedo(benchmark::State& state) {
+  WindowFixture f;
+  f.doc.ResetHistory();
+  f.frame.LeftView()->PopulateTree();
+  f.frame.LeftView()->setCurrentItem(f.frame.LeftView()->RootItem(CLeftView::kChannelList));
+  f.frame.ListView()->SelectRows({5});
+  f.frame.ListView()->OnDeleteChannel();
+  QApplication::processEvents();
+  bool undo = true;
+  for (auto _ : state) {
+    f.frame.Action(undo ? "undo" : "redo")->trigger();
+    QApplication::processEvents();
+    undo = !undo;
+  }
+  state.counters["rows"] = f.frame.ListView()->Listing().RowCount();
+}
+
 BENCHMARK(BM_WindowFindKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowUndoRedo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFindClearedToAllRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
