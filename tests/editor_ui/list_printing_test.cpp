@@ -175,7 +175,8 @@ TEST_F(WindowTest, PrintPreviewShowsPagesOneAndTwoSideBySide) {
   EXPECT_EQ(shown[0].first, 1);
 }
 
-// Writes the window with the sample database to VELTRIN_SCREENSHOT when that is set.
+// Writes the window with the sample database to VELTRIN_SCREENSHOT when that is set (run under
+// Xvfb with QT_QPA_PLATFORM=xcb for real fonts).
 TEST_F(WindowTest, Screenshot) {
   const QByteArray target = qgetenv("VELTRIN_SCREENSHOT");
   if (target.isEmpty()) GTEST_SKIP() << "VELTRIN_SCREENSHOT not set";
@@ -186,6 +187,15 @@ TEST_F(WindowTest, Screenshot) {
   frame->resize(1100, 620);
   QTest::qWait(200);
   EXPECT_TRUE(frame->grab().save(QString::fromLocal8Bit(target)));
+
+  // And with the first satellite chosen in the tree, when VELTRIN_TREE_SCREENSHOT is set too.
+  const QByteArray treeTarget = qgetenv("VELTRIN_TREE_SCREENSHOT");
+  if (treeTarget.isEmpty()) return;
+  Tree().setCurrentItem(Tree().SatelliteItem(0));
+  Tree().expandItem(Tree().SatelliteItem(0));
+  SelectRows({0});
+  QTest::qWait(200);
+  EXPECT_TRUE(frame->grab().save(QString::fromLocal8Bit(treeTarget)));
 }
 
 }  // namespace
