@@ -32,6 +32,11 @@ class ChannelCommands {
   bool SortChannelsByName(bool descending);
   bool SortChannelsByTransponder();
   bool SortChannelsBySatellite();
+  // Edit > "Find Duplicates...": shows the duplicate groups of the listing's table (all of it,
+  // whatever the filter) and removes the channels the user ticked and deleted, as one step
+  // "Delete Duplicates" with the favourite groups kept consistent (RemoveDuplicateChannels).
+  // Without duplicates it says so and changes nothing.
+  bool FindAndDeleteDuplicates();
 
  private:
   chdb::ChannelDatabase& db() { return doc_.db(); }

@@ -62,6 +62,8 @@ class CChanvelView : public QTableView, public DocumentObserver {
   void OnSortTransponder();
   void OnSortSatellite();
   void OnShowChannelInfo();
+  // Edit > "Find Duplicates...": the duplicates of the list's table, Delete of the ticked ones.
+  void OnFindDuplicates();
   // Print with the printer dialog, or straight to the printer set up before.
   void OnPrint(bool withDialog = true);
   void OnPrintPreview();
