@@ -6,8 +6,16 @@
 
 #include "database/fav_groups.h"
 #include "editor/channels/channel_table_ops.h"
+#include "editor/channels/duplicates.h"
 
 namespace veltrin {
+
+namespace {
+
+constexpr const char* kNoDuplicatesTv = "No duplicate channels among the TV channels.";
+constexpr const char* kNoDuplicatesRadio = "No duplicate channels among the radio channels.";
+
+}  // namespace
 
 ChannelTemplate NewChannelTemplate(const chdb::ChannelDatabase& db, const ChannelListing& listing) {
   ChannelTemplate t;
@@ -205,6 +213,33 @@ bool ChannelCommands::MoveRowsBefore(const std::vector<int>& selectedRows, int b
   std::vector<int> after;
   for (int index : placed) after.push_back(listing_.rows[index]);
   return Changed("Move Channels", Focus(std::move(before), std::move(after)));
+}
+
+bool ChannelCommands::FindAndDeleteDuplicates() {
+  if (!db().databaseOpen) return false;
+  DuplicatesDialogRequest request;
+  request.kind = listing_.kind;
+  request.groups = FindDuplicates(db(), listing_.kind);
+  if (request.groups.Empty()) {
+    doc_.prompts().message(listing_.kind == chdb::ServiceKind::Tv ? kNoDuplicatesTv : kNoDuplicatesRadio, "",
+                           PromptIcon::Information);
+    return false;
+  }
+  request.ticked = DefaultDuplicateTicks(request.groups);
+  if (!dialogs_.duplicates) return false;
+  auto ticked = dialogs_.duplicates(request);
+  if (!ticked) return false;
+
+  // Only members of the groups shown are removed, whatever the dialog hands back.
+  std::vector<int> members;
+  for (const PositionGroups* groups : {&request.groups.service, &request.groups.name})
+    for (const std::vector<int>& group : *groups) members.insert(members.end(), group.begin(), group.end());
+  std::sort(members.begin(), members.end());
+  std::vector<int> positions;
+  for (int pos : *ticked)
+    if (std::binary_search(members.begin(), members.end(), pos)) positions.push_back(pos);
+  if (RemoveDuplicateChannels(db(), listing_.kind, std::move(positions)) == 0) return false;
+  return Changed("Delete Duplicates");
 }
 
 }  // namespace veltrin

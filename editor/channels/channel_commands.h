@@ -34,6 +34,11 @@ class ChannelCommands {
   bool SortChannelsByName(bool descending);
   bool SortChannelsByTransponder();
   bool SortChannelsBySatellite();
+  // Edit > "Find Duplicates...": shows the duplicate groups of the listing's table (all of it,
+  // whatever the filter) and removes the channels the user ticked and deleted, as one step
+  // "Delete Duplicates" with the favourite groups kept consistent (RemoveDuplicateChannels).
+  // Without duplicates it says so and changes nothing.
+  bool FindAndDeleteDuplicates();
 
   // Edits of all selected rows at once, each one undoable step.
   bool ApplyToRows(const std::vector<int>& selectedRows, FlagEdit edit);

@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "database/records.h"
+#include "editor/channels/duplicates.h"
 
 namespace veltrin {
 
@@ -32,9 +34,21 @@ using AudioParametersDialog = std::function<std::optional<AudioTrackValues>(cons
 // Move: From (read-only) and To; returns the To entered. The caller checks the range.
 using MoveDialog = std::function<std::optional<int>(int from, int to)>;
 
+// What Find Duplicates opens with: the groups of the listing's table and the positions ticked
+// at first (every member but the first of each service group).
+struct DuplicatesDialogRequest {
+  chdb::ServiceKind kind = chdb::ServiceKind::Tv;
+  DuplicateGroups groups;
+  std::vector<int> ticked;
+};
+// Find Duplicates: returns the table positions ticked when the user chose Delete, nothing when
+// the dialog was closed without deleting.
+using DuplicatesDialog = std::function<std::optional<std::vector<int>>(const DuplicatesDialogRequest&)>;
+
 struct ChannelDialogs {
   ChannelParametersDialog channelParameters;
   MoveDialog move;
+  DuplicatesDialog duplicates;
 };
 
 }  // namespace veltrin

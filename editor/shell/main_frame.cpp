@@ -204,6 +204,9 @@ void CMainFrame::CreateActions() {
        [](CChanvelView& list) { list.OnSortTransponder(); }},
       {"sortSatellite", "Satellite", "Sort Channels by Satellite\nSatellite Sort", [](CChanvelView& list) { list.OnSortSatellite(); }},
       {"showInfo", "Show Channel info...", "Select the information of channel to show", [](CChanvelView& list) { list.OnShowChannelInfo(); }},
+      {"findDuplicates", "Find Duplicates...",
+       "Find channels that are the same service or share a name, and delete the copies\nDuplicates",
+       [](CChanvelView& list) { list.OnFindDuplicates(); }},
   };
   for (const ListCommand& command : listCommands) {
     auto run = command.run;
@@ -305,6 +308,7 @@ void CMainFrame::CreateMenus() {
   editMenu_->addAction(Action("showInfo"));
   editMenu_->addSeparator();
   editMenu_->addAction(Action("find"));
+  editMenu_->addAction(Action("findDuplicates"));
   connect(editMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -474,7 +478,7 @@ void CMainFrame::UpdateCommandStates() {
   Action("print")->setEnabled(true);
   Action("printPreview")->setEnabled(true);
   for (const char* name : {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel", "sortAZ",
-                           "sortZA", "sortTransponder", "sortSatellite", "showInfo"})
+                           "sortZA", "sortTransponder", "sortSatellite", "showInfo", "findDuplicates"})
     Action(name)->setEnabled(listActive_);
 }
 

@@ -44,8 +44,8 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   QMenu* EditMenu() const { return editMenu_; }
   // Actions by name: "new", "open", "close", "save", "saveAs", "print", "printPreview",
   // "printSetup", "exit", "addChannel", "editChannel", "deleteChannel", "swapChannel",
-  // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo", "undo", "redo",
-  // "tv", "radio", "about", "nextPane", "previousPane", "find".
+  // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo", "findDuplicates",
+  // "undo", "redo", "tv", "radio", "about", "nextPane", "previousPane", "find".
   // Also the View menu's "Character set of names" entries, one checkable action per set, named
   // "charset:" followed by the set's id (e.g. "charset:ISO-8859-9").
   QAction* Action(const std::string& name) const;

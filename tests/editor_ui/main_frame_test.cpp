@@ -26,7 +26,8 @@ namespace {
 using veltrin::CMainFrame;
 
 const char* const kListCommands[] = {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel",
-                                     "sortAZ",     "sortZA",      "sortTransponder", "sortSatellite", "showInfo"};
+                                     "sortAZ",     "sortZA",      "sortTransponder", "sortSatellite", "showInfo",
+                                     "findDuplicates"};
 
 // Menu item texts in order, "-" for a separator, "[Name]" for a submenu.
 std::vector<std::string> MenuItems(QMenu* menu) {
@@ -62,7 +63,7 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
             (std::vector<std::string>{"&Undo", "&Redo", "-", "Add Channel", "Edit Channel", "Delete Channel",
                                       "Swap Channel", "Move Channel",
                                       "-", "[Sort Channel]", "-", "Show Channel info...", "-",
-                                      "&Find Channel\tCtrl+F"}));
+                                      "&Find Channel\tCtrl+F", "Find Duplicates..."}));
   QMenu* sort = menus[1]->findChild<QMenu*>("sortMenu");
   ASSERT_NE(sort, nullptr);
   EXPECT_EQ(MenuItems(sort), (std::vector<std::string>{"A--->Z", "Z--->A", "-", "Transponder", "Satellite"}));

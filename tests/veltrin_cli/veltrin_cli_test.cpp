@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "database/fav_groups.h"
+#include "database/sdx_file.h"
+#include "editor/channels/duplicates.h"
 #include "tests/database/sdx_test_util.h"
+#include "tests/support/duplicates_fixture.h"
 #include "tests/support/run_command.h"
 
 namespace {
@@ -10,7 +14,38 @@ CommandResult RunCli(const std::string& args) {
   return RunCommand(std::string(PROJECT_BIN_DIR) + "/veltrin-cli " + args);
 }
 
+// Standard output alone: what a script that parses it would read.
+CommandResult RunCliStdout(const std::string& args) {
+  return RunCommand("( " + std::string(PROJECT_BIN_DIR) + "/veltrin-cli " + args + " 2>/dev/null )");
+}
+
 const std::string kDemo = std::string(PROJECT_SOURCE_DIR) + "/examples/demo.sdx";
+
+// The fixture with known duplicate groups, written as a file.
+std::string WriteDuplicatesFixture(const testdb::TempDir& dir, const std::string& name = "dups.sdx") {
+  auto db = testdb::DuplicatesDatabase();
+  EXPECT_EQ(chdb::WriteSdxFile(dir.file(name), *db), chdb::WriteOutcome::Written);
+  return dir.file(name);
+}
+
+// Reads a file as the editor's Open does.
+std::unique_ptr<chdb::ChannelDatabase> Load(const std::string& path) {
+  auto db = std::make_unique<chdb::ChannelDatabase>();
+  std::vector<uint8_t> bytes = testdb::ReadBytes(path);
+  EXPECT_TRUE(chdb::ReadSdxBytes(bytes.data(), bytes.size(), *db)) << path;
+  chdb::RebuildFavGroups(*db);
+  return db;
+}
+
+std::string GroupsJson(const veltrin::PositionGroups& groups) {
+  std::string out = "[";
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    out += g ? ", [" : "[";
+    for (std::size_t m = 0; m < groups[g].size(); ++m) out += (m ? ", " : "") + std::to_string(groups[g][m]);
+    out += "]";
+  }
+  return out + "]";
+}
 
 TEST(VeltrinCli, InfoShowsTheCounts) {
   CommandResult r = RunCli("info " + kDemo);
@@ -86,6 +121,92 @@ TEST(VeltrinCli, RefusedFilesNameTheFileAndFail) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("o.sdx")));
   EXPECT_EQ(RunCli("info --help").status, 0);
   EXPECT_NE(RunCli("bogus").status, 0);
+}
+
+TEST(VeltrinCli, DuplicatesPrintsTheKnownGroupsAsJson) {
+  testdb::TempDir dir;
+  const std::string file = WriteDuplicatesFixture(dir);
+  CommandResult r = RunCliStdout("duplicates " + file);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "{\"service\": [[0, 3], [1, 5, 8]], \"name\": [[0, 2, 3], [4, 9]]}\n");
+  for (const std::string& args : {"duplicates " + file + " --radio", "duplicates --radio " + file}) {
+    r = RunCliStdout(args);
+    EXPECT_EQ(r.status, 0) << args;
+    EXPECT_EQ(r.out, "{\"service\": [[0, 2]], \"name\": []}\n") << args;
+  }
+}
+
+TEST(VeltrinCli, DuplicatesOfTheDemoAreThoseTheEditorFinds) {
+  auto demo = Load(kDemo);
+  for (bool radio : {false, true}) {
+    const veltrin::DuplicateGroups groups =
+        veltrin::FindDuplicates(*demo, radio ? chdb::ServiceKind::Radio : chdb::ServiceKind::Tv);
+    CommandResult r = RunCliStdout("duplicates " + kDemo + (radio ? " --radio" : ""));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "{\"service\": " + GroupsJson(groups.service) + ", \"name\": " + GroupsJson(groups.name) + "}\n");
+  }
+}
+
+TEST(VeltrinCli, DedupeRemovesTheServiceCopiesOfBothTablesAndWritesOut) {
+  testdb::TempDir dir;
+  const std::string in = WriteDuplicatesFixture(dir);
+  const std::vector<uint8_t> inBytes = testdb::ReadBytes(in);
+  CommandResult r = RunCliStdout("dedupe " + in + " " + dir.file("out.sdx"));
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "tvRemoved: 3\nradioRemoved: 1\n");
+  EXPECT_EQ(testdb::ReadBytes(in), inBytes);  // IN as it was
+
+  auto out = Load(dir.file("out.sdx"));
+  EXPECT_EQ(testdb::Names(*out, chdb::ServiceKind::Tv), "Das Erste,ZDF,das erste  ,arte,3sat,Das Erste HD,Arte,,");
+  EXPECT_EQ(testdb::Names(*out, chdb::ServiceKind::Radio), "Radio A,Radio B");
+  // The same as the editor's code leaves it, favourite groups included.
+  auto expected = testdb::DuplicatesDatabase();
+  veltrin::RemoveServiceDuplicates(*expected);
+  EXPECT_EQ(chdb::BuildSdxPayload(*out), chdb::BuildSdxPayload(*expected));
+  EXPECT_EQ(testdb::GroupKeys(*out, 0, chdb::ServiceKind::Tv), (std::vector<chdb::ChannelKey>{chdb::MakeChannelKey(1, 10)}));
+  EXPECT_EQ(testdb::GroupKeys(*out, 1, chdb::ServiceKind::Tv), std::vector<chdb::ChannelKey>{});
+
+  // Only the name groups are left; a second dedupe removes nothing.
+  r = RunCliStdout("duplicates " + dir.file("out.sdx"));
+  EXPECT_EQ(r.out, "{\"service\": [], \"name\": [[0, 2], [3, 6]]}\n");
+  r = RunCliStdout("dedupe " + dir.file("out.sdx") + " " + dir.file("out.sdx"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "tvRemoved: 0\nradioRemoved: 0\n");
+  // Written by rename: nothing but the two files is left in the folder.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    ++files;
+    EXPECT_TRUE(entry.path().filename() == "dups.sdx" || entry.path().filename() == "out.sdx") << entry.path();
+  }
+  EXPECT_EQ(files, 2);
+}
+
+TEST(VeltrinCli, DuplicatesAndDedupeRefuseBadInputAndLeaveOutAlone) {
+  testdb::TempDir dir;
+  const std::string in = WriteDuplicatesFixture(dir);
+  testdb::WriteBytes(dir.file("bad.sdx"), std::vector<uint8_t>(100, 'x'));
+  testdb::WriteBytes(dir.file("keep.sdx"), std::vector<uint8_t>{1, 2, 3});
+  struct Case {
+    std::string args;
+    std::string expected;
+  } cases[] = {
+      {"duplicates", "usage: veltrin-cli duplicates FILE [--radio]"},
+      {"duplicates " + in + " " + in, "usage: veltrin-cli duplicates FILE [--radio]"},
+      {"duplicates " + in + " --tv", "unknown option '--tv'"},
+      {"duplicates " + dir.file("bad.sdx"), "not a correct SDX file"},
+      {"dedupe " + in, "usage: veltrin-cli dedupe IN OUT"},
+      {"dedupe " + dir.file("missing.sdx") + " " + dir.file("keep.sdx"), "cannot open"},
+      {"dedupe " + dir.file("bad.sdx") + " " + dir.file("keep.sdx"), "not a correct SDX file"},
+      {"dedupe " + in + " " + dir.file("no/such/dir/o.sdx"), "cannot write"},
+  };
+  for (const Case& c : cases) {
+    CommandResult r = RunCli(c.args);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_NE(r.out.find(c.expected), std::string::npos) << c.args << "\n" << r.out;
+  }
+  EXPECT_EQ(testdb::ReadBytes(dir.file("keep.sdx")), (std::vector<uint8_t>{1, 2, 3}));
+  EXPECT_EQ(RunCli("duplicates --help").status, 0);
+  EXPECT_EQ(RunCli("dedupe --help").status, 0);
 }
 
 }  // namespace

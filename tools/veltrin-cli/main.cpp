@@ -16,6 +16,8 @@ const Command kCommands[] = {
     {"print", "IN OUT [--radio]", "print the TV (or radio) channel list to a PDF file", RunPrint},
     {"import-html", "IN PAGE OUT", "import a saved satellite listing page into IN, write OUT", RunImportHtml},
     {"tree", "FILE", "print the satellite tree as the editor shows it, every node expanded", RunTree},
+    {"duplicates", "FILE [--radio]", "print the TV (or radio) duplicate groups as JSON", RunDuplicates},
+    {"dedupe", "IN OUT", "delete all but the first channel of each same-service group, write OUT", RunDedupe},
 };
 
 const Command& CommandNamed(const char* name) {

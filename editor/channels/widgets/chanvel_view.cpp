@@ -19,6 +19,7 @@
 #include "editor/channels/widgets/channel_list_printer.h"
 #include "editor/channels/widgets/channel_params_dialog.h"
 #include "editor/channels/widgets/channel_table_model.h"
+#include "editor/channels/widgets/duplicates_dialog.h"
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/channels/widgets/show_info_dialog.h"
 #include "editor/document/widgets/print_preview.h"
@@ -66,6 +67,9 @@ CChanvelView::CChanvelView(CChanvelDoc& doc, QWidget* parent) : QTableView(paren
     return RunChannelParamsDialog(doc_.db(), request, doc_.prompts(), this);
   };
   dialogs.move = [this](int from, int to) { return RunMoveDialog(from, to, doc_.prompts(), this); };
+  dialogs.duplicates = [this](const DuplicatesDialogRequest& request) {
+    return RunDuplicatesDialog(doc_.db(), request, this);
+  };
   commands_ = std::make_unique<ChannelCommands>(doc_, listing_, std::move(dialogs));
 
   setDragEnabled(true);
@@ -211,6 +215,10 @@ void CChanvelView::OnSortTransponder() {
 
 void CChanvelView::OnSortSatellite() {
   if (commands_->SortChannelsBySatellite()) BuildColumns();
+}
+
+void CChanvelView::OnFindDuplicates() {
+  if (commands_->FindAndDeleteDuplicates()) BuildColumns();
 }
 
 void CChanvelView::OnShowChannelInfo() {

@@ -83,6 +83,8 @@ class CChanvelView : public QTableView, public DocumentObserver {
   void OnFlagEdit(FlagEdit edit);
   void OnAddToFavourites(int group);
   void OnRemoveFromFavourites(int group);
+  // Edit > "Find Duplicates...": the duplicates of the list's table, Delete of the ticked ones.
+  void OnFindDuplicates();
   // Print with the printer dialog, or straight to the printer set up before.
   void OnPrint(bool withDialog = true);
   void OnPrintPreview();
