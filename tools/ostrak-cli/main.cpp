@@ -72,14 +72,6 @@ class PortWatchingEngine : public upgrade::TransferEngine {
   bool portRefused_ = false;
 };
 
-bool ModeFileReady(const upgrade::UpgradeDialogState& state) {
-  switch (state.mode) {
-    case UpgradeMode::UploadData: return true;
-    case UpgradeMode::DownloadData: return state.databaseFileReady;
-    default: return state.imageFileReady;
-  }
-}
-
 int ListPortsCommand(ConsolePrompts& prompts) {
   const auto ports = upgrade::ListPorts();
   if (ports.empty()) {
@@ -102,7 +94,7 @@ int ExitCodeFor(TransferEnd end, const upgrade::UpgradeDialogState& state) {
   switch (end) {
     case TransferEnd::Completed:
       // Only an uploaded database that is on disk makes the database file ready.
-      if (state.mode == UpgradeMode::UploadData && !state.databaseFileReady) return kNotWritten;
+      if (state.mode == UpgradeMode::UploadData && !state.checkedFile) return kNotWritten;
       return kOk;
     case TransferEnd::Stopped: return kStopped;
     default: return kTransferFailed;
@@ -131,7 +123,7 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   controller.ChangeMode(*args.mode);
   if (!args.file.empty()) {
     controller.Open();
-    if (!ModeFileReady(controller.state())) return kBadInput;
+    if (!upgrade::StartHasFile(controller.state())) return kBadInput;
   }
 
   std::signal(SIGINT, OnSignal);
