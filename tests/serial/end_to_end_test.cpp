@@ -363,6 +363,16 @@ TEST(Cli, SoftwareAndUploadComplete) {
   EXPECT_EQ(upload.allStdout(), "Unconnect!\nUploading the database header ...\nUploading Data ... \n"
                                 "Uploading End ... \n" + saved + "\nEnd !!! \n");
   EXPECT_EQ(ReadFile(saved), sdx);
+  ASSERT_TRUE(rx.process.WaitForLine("closed"));
+
+  // A second upload keeps the first one and says where.
+  WriteFile(saved, Bytes(70, 3));  // edited since
+  ChildProcess again(kCli, {"--port", rx.pty, "--mode", "upload"}, work.path);
+  EXPECT_EQ(again.Wait(), 0) << again.allStderr();
+  EXPECT_NE(again.allStdout().find("\n" + saved + " (the earlier CHAN.SDX is kept as CHAN.SDX.1)\n"), std::string::npos)
+      << again.allStdout();
+  EXPECT_EQ(ReadFile(saved + ".1"), Bytes(70, 3));
+  EXPECT_EQ(ReadFile(saved), sdx);
 }
 
 TEST(Cli, UploadThatCannotBeWrittenEndsWithItsOwnStatus) {

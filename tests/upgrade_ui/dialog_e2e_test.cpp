@@ -196,6 +196,35 @@ TEST_F(UpgradeDialogEndToEnd, UploadData) {
   EXPECT_TRUE(button("startButton")->isEnabled());
 }
 
+// Uploads never replace a database the user has: each earlier file is kept under the next
+// number, and the file line says so.
+TEST_F(UpgradeDialogEndToEnd, TwoUploadsInOneFolderKeepEveryEarlierFile) {
+  const std::vector<uint8_t> served = SdxFile(300, "CHAN.SDX");
+  WriteFile(dir.file("served.sdx"), served);
+  const std::vector<uint8_t> mine = SdxFile(200, "CHAN.SDX");  // the user's own edited list
+  WriteFile(dir.file("CHAN.SDX"), mine);
+  Rxemu rx({"--serve", QString::fromStdString(dir.file("served.sdx"))});
+  ShowDialog(rx, 2);
+
+  RunTransfer();
+  EXPECT_EQ(statuses.back(), "End !!! ");
+  EXPECT_EQ(fileLine().toStdString(), dir.file("CHAN.SDX") + " (the earlier CHAN.SDX is kept as CHAN.SDX.1)");
+  ASSERT_TRUE(rx.WaitForEvent("closed"));
+  RunTransfer();
+  EXPECT_EQ(fileLine().toStdString(), dir.file("CHAN.SDX") + " (the earlier CHAN.SDX is kept as CHAN.SDX.2)");
+  EXPECT_EQ(ReadFile(dir.file("CHAN.SDX.1")), mine);
+  EXPECT_EQ(ReadFile(dir.file("CHAN.SDX.2")), served);
+  EXPECT_EQ(ReadFile(dir.file("CHAN.SDX")), served);
+  EXPECT_EQ(prompts.messages().size(), 1u);  // only the empty port list at launch
+
+  // Download Data sends the uploaded file, named without the note.
+  auto* modes = dialog->findChild<QComboBox*>("modeList");
+  modes->setCurrentIndex(1);
+  emit modes->activated(1);
+  EXPECT_EQ(fileLine().toStdString(), dir.file("CHAN.SDX"));
+  EXPECT_TRUE(button("startButton")->isEnabled());
+}
+
 TEST_F(UpgradeDialogEndToEnd, DownloadRadioLogo) {
   ASSERT_TRUE(std::filesystem::exists(PROJECT_BIN_DIR "/libm2venc.so"));
   // The conversion works in the current folder, as the program does.

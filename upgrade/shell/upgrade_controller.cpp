@@ -334,7 +334,8 @@ void UpgradeController::OnUploadSaved(const UploadSaveResult& result) {
   // Only a database that is really on disk becomes the file that Download Data sends.
   if (!result.written) return;
   state_.checkedFile = CheckedFile{UpgradeMode::DownloadData, result.path, result.path};
-  state_.filePath = result.path;
+  // Until the mode changes, the file line also names the backup of an earlier file.
+  state_.filePath = UploadSavedText(result);
   view_.SetFileLine(state_.filePath);
 }
 
