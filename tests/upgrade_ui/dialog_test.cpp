@@ -292,14 +292,14 @@ TEST(UpgradeDialogTest, QtPromptsShowCaptionIconAndButtons) {
   App();
   upgrade::QtPrompts prompts;
   struct Seen {
-    QString title, text;
+    QString title, text, detail;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
   } seen;
   auto capture = [&](QMessageBox::StandardButton answer) {
     OnNextModal([&, answer](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
-      seen = {box->windowTitle(), box->text(), box->icon()};
+      seen = {box->windowTitle(), box->text(), box->informativeText(), box->icon()};
       box->button(answer)->click();
     });
   };
@@ -313,6 +313,16 @@ TEST(UpgradeDialogTest, QtPromptsShowCaptionIconAndButtons) {
   prompts.message("cannot find comm", "", PromptIcon::None);
   EXPECT_EQ(seen.title, "Upgrade");
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.detail, "");
+
+  // A reason goes under the message, which stays as it is.
+  capture(QMessageBox::Ok);
+  prompts.messageWithDetail("The COM is occupied by other application or other reasons", "No such device: /dev/ttyUSB0",
+                            "", PromptIcon::Stop);
+  EXPECT_EQ(seen.title, "Upgrade");
+  EXPECT_EQ(seen.text, "The COM is occupied by other application or other reasons");
+  EXPECT_EQ(seen.detail, "No such device: /dev/ttyUSB0");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
 
   capture(QMessageBox::No);
   EXPECT_FALSE(prompts.askYesNo("Do you really want to stop?", "Upgrade", PromptIcon::Stop));

@@ -49,6 +49,10 @@ class UpgradeController::WorkerPrompts : public Prompts {
   void message(const std::string& text, const std::string& caption, PromptIcon icon) override {
     bridge_.Call([this, text, caption, icon] { inner_.message(text, caption, icon); });
   }
+  void messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                         PromptIcon icon) override {
+    bridge_.Call([this, text, detail, caption, icon] { inner_.messageWithDetail(text, detail, caption, icon); });
+  }
   bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
     bool answer = false;
     bridge_.Call([&] { answer = inner_.askYesNo(text, caption, icon); });
