@@ -334,6 +334,14 @@ TEST(SaveUploadedDatabase, EarlierFileIsKeptUnderTheNextNumber) {
   EXPECT_TRUE(prompts.seen.empty());
 }
 
+// An upload of chan.sdx whose data block is the one byte 9.
+UploadSaveResult SaveOneByteUpload(const std::string& directory, Prompts& prompts) {
+  chdb::SdxHeader header;
+  std::memcpy(&header, SdxHeaderBytes("chan.sdx", 1).data(), 64);
+  const uint8_t data = 9;
+  return SaveUploadedDatabase(directory, header, &data, 1, prompts);
+}
+
 // Through a link the file it points to is kept, also on another file system, where the backup
 // has to be a copy.
 TEST(SaveUploadedDatabase, LinkedFileIsKeptAndWrittenThroughTheLink) {
@@ -348,11 +356,8 @@ TEST(SaveUploadedDatabase, LinkedFileIsKeptAndWrittenThroughTheLink) {
     fs::remove(dir.path + "/chan.sdx.1");
     std::ofstream(target, std::ios::binary) << std::string(10, '\x07');
     fs::create_symlink(target, dir.path + "/chan.sdx");
-    chdb::SdxHeader header;
-    std::memcpy(&header, SdxHeaderBytes("chan.sdx", 1).data(), 64);
-    const uint8_t data = 9;
     FakePrompts prompts;
-    auto result = SaveUploadedDatabase(dir.path, header, &data, 1, prompts);
+    auto result = SaveOneByteUpload(dir.path, prompts);
     ASSERT_TRUE(result.written);
     EXPECT_EQ(result.backupPath, dir.path + "/chan.sdx.1");
     EXPECT_EQ(TempDir::Read(dir.path + "/chan.sdx.1"), Bytes(10, 7));
@@ -365,11 +370,8 @@ TEST(SaveUploadedDatabase, LinkedFileIsKeptAndWrittenThroughTheLink) {
 TEST(SaveUploadedDatabase, NameTakenByAFolderKeepsNothingAndWritesNothing) {
   TempDir dir;
   fs::create_directory(dir.path + "/chan.sdx");
-  chdb::SdxHeader header;
-  std::memcpy(&header, SdxHeaderBytes("chan.sdx", 1).data(), 64);
-  const uint8_t data = 9;
   FakePrompts prompts;
-  auto result = SaveUploadedDatabase(dir.path, header, &data, 1, prompts);
+  auto result = SaveOneByteUpload(dir.path, prompts);
   EXPECT_FALSE(result.written);
   EXPECT_EQ(result.backupPath, "");
   EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Can't write the file!"});

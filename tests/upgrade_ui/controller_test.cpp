@@ -530,6 +530,10 @@ TEST(UpgradeControllerTest, UploadedDatabaseBecomesTheFileOnlyWhenWritten) {
   EXPECT_EQ(r.view.fileLine, r.dir.file("CHAN.SDX"));
   ASSERT_TRUE(r.c->state().checkedFile);
   EXPECT_EQ(r.c->state().checkedFile->mode, UpgradeMode::DownloadData);
+  // A later upload that could not be written leaves the remembered file as it was.
+  r.engine->callbacks.uploadSaved(Saved(false, r.dir.file("OTHER.SDX")));
+  EXPECT_EQ(r.c->state().filePath, r.dir.file("CHAN.SDX"));
+  EXPECT_EQ(r.c->state().checkedFile->path, r.dir.file("CHAN.SDX"));
 }
 
 TEST(UpgradeControllerTest, WorkerUpdatesWaitForTheWindowThread) {

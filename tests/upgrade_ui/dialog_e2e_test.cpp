@@ -61,6 +61,19 @@ class Rxemu {
   QStringList events_;
 };
 
+// The logo conversion works in the current folder, as the program does: a test's own folder
+// while it lives.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& path) { std::filesystem::current_path(path); }
+  ~CurrentFolder() { std::filesystem::current_path(previous_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_ = std::filesystem::current_path();
+};
+
 // The dialog with every progress-bar operation recorded on its way to the bar.
 class RecordingDialog : public upgrade::UpgradeDialog {
  public:
@@ -227,12 +240,7 @@ TEST_F(UpgradeDialogEndToEnd, TwoUploadsInOneFolderKeepEveryEarlierFile) {
 
 TEST_F(UpgradeDialogEndToEnd, DownloadRadioLogo) {
   ASSERT_TRUE(std::filesystem::exists(PROJECT_BIN_DIR "/libm2venc.so"));
-  // The conversion works in the current folder, as the program does.
-  struct CurrentFolder {
-    explicit CurrentFolder(const std::string& path) { std::filesystem::current_path(path); }
-    ~CurrentFolder() { std::filesystem::current_path(previous); }
-    std::filesystem::path previous = std::filesystem::current_path();
-  } folder(dir.path());
+  const CurrentFolder folder(dir.path());
   Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--erase-ms", "50"});
   ShowDialog(rx, 4);
   WriteFile(dir.file("picture.bmp"), BmpFile(64, 48));
@@ -312,11 +320,7 @@ TEST_F(UpgradeDialogEndToEnd, AnsweringNoToClosingLetsTheDownloadFinish) {
 // and back in the logo's mode it sends the logo.
 TEST_F(UpgradeDialogEndToEnd, ConvertedLogoIsNotSentAfterTheModeChanges) {
   ASSERT_TRUE(std::filesystem::exists(PROJECT_BIN_DIR "/libm2venc.so"));
-  struct CurrentFolder {
-    explicit CurrentFolder(const std::string& path) { std::filesystem::current_path(path); }
-    ~CurrentFolder() { std::filesystem::current_path(previous); }
-    std::filesystem::path previous = std::filesystem::current_path();
-  } folder(dir.path());
+  const CurrentFolder folder(dir.path());
   Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--erase-ms", "50"});
   ShowDialog(rx, 3);
   WriteFile(dir.file("picture.bmp"), BmpFile(32, 16));
