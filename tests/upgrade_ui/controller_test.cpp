@@ -361,7 +361,7 @@ TEST(UpgradeControllerTest, CheckedFileIsSentOnlyInItsOwnMode) {
                                UpgradeMode::DownloadStartLogo, UpgradeMode::DownloadRadioLogo};
   for (UpgradeMode checkedIn : modes) {
     for (UpgradeMode other : modes) {
-      if (other == checkedIn || other == UpgradeMode::UploadData) continue;
+      if (other == checkedIn) continue;
       SCOPED_TRACE(std::string(upgrade::ModeListText(checkedIn)) + " then " + std::string(upgrade::ModeListText(other)));
       Rig r;
       r.Put("logo.bin", ImageFile(3000));  // an earlier logo on disk: never sent unless converted for the mode
@@ -386,6 +386,12 @@ TEST(UpgradeControllerTest, CheckedFileIsSentOnlyInItsOwnMode) {
       ASSERT_FALSE(shown.empty());
       if (other == owner) continue;
       const std::size_t startsBefore = r.engine->starts.size();
+      if (other == UpgradeMode::UploadData) {  // needs no file, and shows none
+        r.Mode(other);
+        EXPECT_TRUE(r.view.enables.start);
+        EXPECT_EQ(r.view.fileLine, "");
+        continue;
+      }
 
       r.Mode(other);
       EXPECT_FALSE(r.view.enables.start);

@@ -129,7 +129,8 @@ void UpgradeController::ChangeMode(UpgradeMode mode) {
   engine_->SetMode(mode);
   // The file line shows what Start would send in this mode, and nothing for a file that was
   // checked for another one.
-  ShowFile(StartHasFile(state_) && state_.checkedFile ? state_.checkedFile->shown : std::string());
+  const bool own = state_.checkedFile && state_.checkedFile->mode == mode;
+  ShowFile(own ? state_.checkedFile->shown : std::string());
   ControlEnables enables = state_.enables;
   const ControlEnables idle = IdleEnables();
   enables.open = idle.open;
