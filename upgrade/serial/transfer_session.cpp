@@ -67,7 +67,8 @@ bool TransferSession::Start(const SessionConfig& config, std::unique_ptr<Transfe
   }
   if (opened.readSettingsFailed) prompts_.message(text::kGetCommStateError, text::kCaptionUpgrade, PromptIcon::Stop);
   if (opened.status == SerialPort::OpenStatus::SetupFailed) {
-    prompts_.message(text::kSetCommStateError, "", PromptIcon::None);
+    prompts_.messageWithDetail(text::kSetCommStateError, PortFailureReason(config.portPath, opened.error), "",
+                               PromptIcon::None);
     return false;
   }
   wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
