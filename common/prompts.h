@@ -13,6 +13,11 @@ class Prompts {
 
   // An OK box. An empty caption means the program's own name.
   virtual void message(const std::string& text, const std::string& caption, PromptIcon icon) = 0;
+  // An OK box with a second text under the message: the cause behind it and what to do.
+  virtual void messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                                 PromptIcon icon) {
+    message(detail.empty() ? text : text + "\n\n" + detail, caption, icon);
+  }
   // A Yes/No box; true for Yes.
   virtual bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) = 0;
   // A Yes/No box that only Yes or No answers: Escape and the window's close button do nothing.

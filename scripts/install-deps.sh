@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6opengl6-dev libgl-dev
-  zlib1g-dev libjpeg62-turbo-dev libjpeg-turbo-progs
+  zlib1g-dev libjpeg62-turbo-dev libjpeg-turbo-progs libpng-dev libgif-dev
   libavcodec-dev libavutil-dev libswscale-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev

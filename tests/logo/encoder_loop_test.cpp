@@ -126,6 +126,28 @@ TEST_F(ConversionTest, LowersTheRateUntilTheOutputFitsAndPackagesIt) {
   EXPECT_EQ(yuv, expected);
 }
 
+// PNG and GIF pictures go through the same conversion as a bitmap of the same pixels.
+TEST_F(ConversionTest, PngAndGifPicturesConvertLikeABitmap) {
+  std::vector<uint8_t> red(8 * 6 * 3);
+  for (size_t i = 0; i < red.size(); i += 3) red[i] = 255;
+  ASSERT_TRUE(WritePng("red.png", 8, 6, 3, red));
+  ASSERT_TRUE(WriteGif("red.GIF", 8, 6, {{255, 0, 0}}, {GifFrame{.width = 8, .height = 6, .indexes = std::vector<uint8_t>(48, 0)}}));
+  std::vector<uint8_t> expected(720 * 576, 81);
+  expected.resize(720 * 576 + 360 * 288, 91);
+  expected.resize(622080, 239);
+  for (const char* picture : {"red.png", "red.GIF"}) {
+    SCOPED_TRACE(picture);
+    std::filesystem::remove("logo0.yuv");
+    EncoderSizes("20000");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(Convert(picture, 1));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Conversion OK\n");
+    EXPECT_EQ(ReadBytes("logo0.yuv"), expected);
+    EXPECT_EQ(ReadBytes("logo.bin").at(19), 1);
+  }
+  EXPECT_TRUE(prompts.seen.empty());
+}
+
 TEST_F(ConversionTest, AcceptsAtMost32600Bytes) {
   struct Case {
     const char* sizes;

@@ -106,8 +106,9 @@ TEST(PictureKindOf, LastFourCharactersDecideWithoutRegardToCase) {
   const std::vector<std::pair<std::string, PictureKind>> cases = {
       {"LOGO.Jpg", PictureKind::Jpeg}, {"a/b/c.jpg", PictureKind::Jpeg}, {"x.BMP", PictureKind::Bmp},
       {"x.bMp", PictureKind::Bmp},     {"logo.jpeg", PictureKind::Unsupported},
-      {"logo.png", PictureKind::Unsupported}, {".jp", PictureKind::Unsupported}, {"", PictureKind::Unsupported},
-      {"bmp", PictureKind::Unsupported}, {"logo.gif", PictureKind::Unsupported}};
+      {"logo.png", PictureKind::Png},  {"LOGO.PNG", PictureKind::Png},       {"logo.gif", PictureKind::Gif},
+      {"a.GiF", PictureKind::Gif},     {".jp", PictureKind::Unsupported},    {"", PictureKind::Unsupported},
+      {"bmp", PictureKind::Unsupported}, {"logo.tif", PictureKind::Unsupported}, {"png", PictureKind::Unsupported}};
   for (const auto& [name, kind] : cases) EXPECT_EQ(logo::PictureKindOf(name), kind) << name;
 }
 

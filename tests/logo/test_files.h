@@ -1,4 +1,4 @@
-// Small helpers for the logo tests: files, generated BMP and JPEG pictures, PSNR.
+// Small helpers for the logo tests: files, generated BMP, JPEG, PNG and GIF pictures, PSNR.
 #pragma once
 
 #include <algorithm>
@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <gif_lib.h>
 #include <jpeglib.h>
+#include <png.h>
 
 namespace logo_test {
 
@@ -183,6 +185,66 @@ inline std::string CommandOutput(const std::string& command) {
   while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
   ::pclose(pipe);
   return out;
+}
+
+// A PNG of width x height pixels with `channels` bytes each: 1 grey, 2 grey and alpha, 3 RGB, 4 RGBA.
+inline bool WritePng(const std::string& path, int width, int height, int channels, const std::vector<uint8_t>& pixels) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  static constexpr png_uint_32 kFormats[] = {0, PNG_FORMAT_GRAY, PNG_FORMAT_GA, PNG_FORMAT_RGB, PNG_FORMAT_RGBA};
+  image.format = kFormats[channels];
+  return png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
+// One frame of a GIF: its place on the screen and its palette indexes, row by row from the top.
+struct GifFrame {
+  int left = 0, top = 0, width = 1, height = 1;
+  std::vector<uint8_t> indexes;
+  int transparent = -1;  // the index that is transparent, or -1
+  bool interlaced = false;
+};
+
+// A GIF with a screen of width x height, a global palette (at most 256 colours, padded to a
+// power of two) and the frames in order.
+inline bool WriteGif(const std::string& path, int width, int height, std::vector<Rgb> palette,
+                     const std::vector<GifFrame>& frames) {
+  int error = 0;
+  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+  if (!gif) return false;
+  int size = 2;
+  while (size < static_cast<int>(palette.size())) size *= 2;
+  palette.resize(static_cast<size_t>(size), Rgb{0, 0, 0});
+  std::vector<GifColorType> colours;
+  for (const Rgb& c : palette) colours.push_back({c.r, c.g, c.b});
+  ColorMapObject* map = GifMakeMapObject(size, colours.data());
+  bool ok = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK;
+  for (const GifFrame& frame : frames) {
+    if (!ok) break;
+    if (frame.transparent >= 0) {
+      GraphicsControlBlock control{};
+      control.TransparentColor = frame.transparent;
+      GifByteType block[4];
+      EGifGCBToExtension(&control, block);
+      ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, block) == GIF_OK;
+    }
+    ok = ok && EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, frame.interlaced, nullptr) ==
+                   GIF_OK;
+    // An interlaced frame is stored in its four passes.
+    std::vector<int> rows;
+    static constexpr int kStart[] = {0, 4, 2, 1}, kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < (frame.interlaced ? 4 : 1); ++pass)
+      for (int y = frame.interlaced ? kStart[pass] : 0; y < frame.height; y += frame.interlaced ? kStep[pass] : 1)
+        rows.push_back(y);
+    for (int y : rows) {
+      std::vector<GifPixelType> line(frame.indexes.begin() + y * frame.width,
+                                     frame.indexes.begin() + (y + 1) * frame.width);
+      ok = ok && EGifPutLine(gif, line.data(), frame.width) == GIF_OK;
+    }
+  }
+  GifFreeMapObject(map);
+  return EGifCloseFile(gif, &error) == GIF_OK && ok;
 }
 
 }  // namespace logo_test

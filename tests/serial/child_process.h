@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,16 +15,26 @@
 #include <thread>
 #include <vector>
 
+// The user and group a child runs as, for a test run by root that needs an ordinary user.
+struct RunAs {
+  uid_t uid;
+  gid_t gid;
+};
+
 class ChildProcess {
  public:
-  // Starts program with args in workdir; stdout and stderr are captured through pipes.
-  ChildProcess(const std::string& program, const std::vector<std::string>& args, const std::string& workdir) {
+  // Starts program with args in workdir; stdout and stderr are captured through pipes. With
+  // runAs the child gives up root for that user and group, without supplementary groups.
+  ChildProcess(const std::string& program, const std::vector<std::string>& args, const std::string& workdir,
+               std::optional<RunAs> runAs = std::nullopt) {
     int out[2], err[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(out[1], STDOUT_FILENO);
       ::dup2(err[1], STDERR_FILENO);
+      if (runAs && (::setgroups(0, nullptr) != 0 || ::setgid(runAs->gid) != 0 || ::setuid(runAs->uid) != 0))
+        ::_exit(125);
       if (!workdir.empty() && ::chdir(workdir.c_str()) != 0) ::_exit(126);
       std::vector<char*> argv{const_cast<char*>(program.c_str())};
       for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -50,6 +61,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   void Signal(int sig) const { ::kill(pid_, sig); }
 
   // The next complete stdout line, waiting at most timeout.

@@ -1,6 +1,9 @@
 // The three transfers end to end over a pseudo-terminal against the receiver emulator, through
 // TransferSession and through ostrak-cli.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -295,9 +298,18 @@ TEST(Session, PortInUseOrMissingIsOccupied) {
   EXPECT_FALSE(second.Start(rx.pty, UpgradeMode::DownloadSoftware, dir / "fw.bin"));
   EXPECT_FALSE(second.Start(dir / "no-such-device", UpgradeMode::UploadData, ""));
   EXPECT_FALSE(second.Start(dir / "fw.bin", UpgradeMode::UploadData, ""));  // not a terminal
-  const RecordedPrompt occupied{"message", "The COM is occupied by other application or other reasons", "",
-                                PromptIcon::Stop};
-  EXPECT_EQ(second.prompts.seen, std::vector<RecordedPrompt>(3, occupied));
+  std::ifstream comm("/proc/self/comm");
+  std::string self;
+  std::getline(comm, self);
+  auto occupied = [](const std::string& reason) {
+    return RecordedPrompt{"message", "The COM is occupied by other application or other reasons", "",
+                          PromptIcon::Stop, reason};
+  };
+  EXPECT_EQ(second.prompts.seen,
+            (std::vector<RecordedPrompt>{
+                occupied("The device is in use by process " + std::to_string(::getpid()) + " (" + self + ")."),
+                occupied("No such device: " + (dir / "no-such-device")),
+                occupied("Not a serial device: " + (dir / "fw.bin") + " (Inappropriate ioctl for device)")}));
   EXPECT_FALSE(second.session.running());
   EXPECT_TRUE(second.session.Stop());  // asks nothing, nothing runs
   EXPECT_TRUE(first.session.Stop(false));
@@ -363,6 +375,16 @@ TEST(Cli, SoftwareAndUploadComplete) {
   EXPECT_EQ(upload.allStdout(), "Unconnect!\nUploading the database header ...\nUploading Data ... \n"
                                 "Uploading End ... \n" + saved + "\nEnd !!! \n");
   EXPECT_EQ(ReadFile(saved), sdx);
+  ASSERT_TRUE(rx.process.WaitForLine("closed"));
+
+  // A second upload keeps the first one and says where.
+  WriteFile(saved, Bytes(70, 3));  // edited since
+  ChildProcess again(kCli, {"--port", rx.pty, "--mode", "upload"}, work.path);
+  EXPECT_EQ(again.Wait(), 0) << again.allStderr();
+  EXPECT_NE(again.allStdout().find("\n" + saved + " (the earlier CHAN.SDX is kept as CHAN.SDX.1)\n"), std::string::npos)
+      << again.allStdout();
+  EXPECT_EQ(ReadFile(saved + ".1"), Bytes(70, 3));
+  EXPECT_EQ(ReadFile(saved), sdx);
 }
 
 TEST(Cli, UploadThatCannotBeWrittenEndsWithItsOwnStatus) {
@@ -423,6 +445,7 @@ TEST(Cli, LogoModesRefuseWithoutAUsablePicture) {
 
 TEST(Cli, RefusedFilesGoThroughTheDialogsMessages) {
   Folder dir;
+  Receiver rx(dir, {});
   WriteFile(dir / "bad.bin", Bytes(40, 1));
   Bytes badSdx = SdxFile("CHAN.SDX", 600);
   badSdx.pop_back();  // shorter than its header says
@@ -441,7 +464,7 @@ TEST(Cli, RefusedFilesGoThroughTheDialogsMessages) {
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.mode + " " + refusal.file);
-    std::vector<std::string> args = {"--port", "/dev/null", "--mode", refusal.mode};
+    std::vector<std::string> args = {"--port", rx.pty, "--mode", refusal.mode};
     if (!refusal.file.empty()) args.insert(args.end(), {"--file", refusal.file});
     ChildProcess cli(kCli, args, dir.path);
     EXPECT_EQ(cli.Wait(), 1);
@@ -450,24 +473,129 @@ TEST(Cli, RefusedFilesGoThroughTheDialogsMessages) {
   }
 }
 
-TEST(Cli, BadPortAndBadArguments) {
+// A port that cannot be used is reported before any file is checked, with the reason under the
+// message: missing, not a serial device, held by another program, or not open to this user.
+TEST(Cli, PortProblemsAreReportedFirstWithTheirReason) {
   Folder dir;
   WriteFile(dir / "fw.bin", ImageFile(100));
-  const std::string occupied = "ostrak: The COM is occupied by other application or other reasons\n";
-  ChildProcess badPort(kCli, {"--port", dir / "none", "--mode", "software", "--file", dir / "fw.bin"}, dir.path);
-  EXPECT_EQ(badPort.Wait(), 2);
-  EXPECT_EQ(badPort.allStderr(), "Checking file,please waiting...\n" + occupied);
+  const std::string occupied = "Upgrade: The COM is occupied by other application or other reasons\n";
+  ChildProcess missing(kCli, {"--port", dir / "none", "--mode", "software", "--file", dir / "fw.bin"}, dir.path);
+  EXPECT_EQ(missing.Wait(), 2);
+  EXPECT_EQ(missing.allStderr(), occupied + "  No such device: " + (dir / "none") + "\n");
+  EXPECT_EQ(missing.allStdout(), "Unconnect!\n");
 
   ChildProcess notATerminal(kCli, {"--port", dir / "fw.bin", "--mode", "upload"}, dir.path);
   EXPECT_EQ(notATerminal.Wait(), 2);
-  EXPECT_EQ(notATerminal.allStderr(), occupied);
+  EXPECT_EQ(notATerminal.allStderr(),
+            occupied + "  Not a serial device: " + (dir / "fw.bin") + " (Inappropriate ioctl for device)\n");
 
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--mode", "flash"}, {"--mode", "software"}, {"--port", "x", "--mode", "upload", "--stall-timeout", "nan"}}) {
+  // A transfer that holds the port, and a second one that cannot have it.
+  WriteFile(dir / "big.bin", ImageFile(3000));
+  Receiver rx(dir, {"--stall-after", "1"});
+  ChildProcess holder(kCli, {"--port", rx.pty, "--mode", "software", "--file", dir / "big.bin"}, dir.path);
+  ASSERT_TRUE(rx.process.WaitForLine("stalled"));
+  ChildProcess busy(kCli, {"--port", rx.pty, "--mode", "software", "--file", dir / "fw.bin"}, dir.path);
+  EXPECT_EQ(busy.Wait(), 2);
+  EXPECT_EQ(busy.allStderr(),
+            occupied + "  The device is in use by process " + std::to_string(holder.pid()) + " (ostrak-cli).\n");
+  holder.Signal(SIGINT);
+  EXPECT_EQ(holder.Wait(), 3);
+}
+
+TEST(Cli, PortThatTheUserMayNotOpenNamesTheGroupToJoin) {
+  Folder dir;
+  Receiver rx(dir, {});
+  ASSERT_FALSE(rx.pty.empty());
+  std::string device = rx.pty;
+  std::optional<RunAs> runAs;
+  std::string reason;
+  if (::geteuid() == 0) {
+    // The usual set-up of a serial adapter: group dialout may read and write, others nothing;
+    // the tool runs as an ordinary user outside that group.
+    const struct group* dialout = ::getgrnam("dialout");
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (!dialout || !nobody) GTEST_SKIP() << "no group dialout or user nobody to make the case with";
+    ASSERT_EQ(::chown(device.c_str(), 0, dialout->gr_gid), 0);
+    ASSERT_EQ(::chmod(device.c_str(), 0660), 0);
+    runAs = RunAs{nobody->pw_uid, nobody->pw_gid};
+    reason = "  Permission denied: " + device + " may be used by the members of the group \"dialout\".\n"
+             "  Add yourself to it with \"sudo usermod -aG dialout $USER\", then log out and log in again.\n";
+  } else {
+    // Without root the device cannot be given to another group: a file that only its owner
+    // could open, with every right taken away, makes the same refusal.
+    device = dir / "ttyLOCKED";
+    WriteFile(device, {});
+    ASSERT_EQ(::chmod(device.c_str(), 0), 0);
+    reason = "  Permission denied: " + device + " (owner ";
+  }
+  ChildProcess cli(kCli, {"--port", device, "--mode", "upload"}, "/", runAs);
+  EXPECT_EQ(cli.Wait(), 2);
+  const std::string expected = "Upgrade: The COM is occupied by other application or other reasons\n" + reason;
+  if (runAs) {
+    EXPECT_EQ(cli.allStderr(), expected);
+  } else {
+    EXPECT_EQ(cli.allStderr().rfind(expected, 0), 0u) << cli.allStderr();
+  }
+}
+
+TEST(Cli, HelpVersionAndUsageErrors) {
+  Folder dir;
+  for (const char* help : {"--help", "-h"}) {
+    ChildProcess cli(kCli, {help}, dir.path);
+    EXPECT_EQ(cli.Wait(), 0);
+    const std::string out = cli.allStdout();
+    EXPECT_EQ(out.rfind("usage: ostrak-cli", 0), 0u) << out;
+    for (const char* option : {"--port", "--mode", "--file", "--usb-adapter", "--stall-timeout", "--list-ports",
+                               "--convert-logo", "--radio", "--help", "--version"})
+      EXPECT_NE(out.find(" " + std::string(option) + " "), std::string::npos) << option;
+    EXPECT_EQ(cli.allStderr(), "");
+  }
+  ChildProcess version(kCli, {"--version"}, dir.path);
+  EXPECT_EQ(version.Wait(), 0);
+  EXPECT_EQ(version.allStdout(), "ostrak-cli 1.0\n");
+
+  const std::pair<std::vector<std::string>, std::string> errors[] = {
+      {{"--port", "x", "--mode", "bogus"},
+       "unknown mode \"bogus\"; expected software, data, upload, start-logo or radio-logo"},
+      {{"--mode", "software"}, "--port is missing: which serial device to use"},
+      {{"--port", "x"}, "--mode is missing; expected software, data, upload, start-logo or radio-logo"},
+      {{"--port", "x", "--mode", "upload", "--stall-timeout", "nan"},
+       "--stall-timeout takes seconds from 0 to 86400, not \"nan\""},
+      {{"--port"}, "--port needs a value"},
+      {{"--flash"}, "unknown option \"--flash\""},
+  };
+  for (const auto& [args, error] : errors) {
     ChildProcess usage(kCli, args, dir.path);
     EXPECT_EQ(usage.Wait(), 1);
-    EXPECT_EQ(usage.allStderr().rfind("usage: ostrak-cli", 0), 0u) << usage.allStderr();
+    EXPECT_EQ(usage.allStderr(), "ostrak-cli: " + error + "\nTry \"ostrak-cli --help\" for the options.\n");
+    EXPECT_EQ(usage.allStdout(), "");
   }
+}
+
+TEST(Cli, MessagesOfSeveralLinesStayTogetherUnderTheirCaption) {
+  Folder dir;
+  ChildProcess cli(kCli, {"--convert-logo", "none.jpg"}, dir.path);
+  EXPECT_EQ(cli.Wait(), 1);
+  EXPECT_EQ(cli.allStderr(),
+            "Firmware...:\n  JPEG :\n  Can't open none.jpg\n"
+            "Firmware...: Can not load picture file \"none.jpg\"\n"
+            "Firmware...: Not surpported,please select another!\n");
+}
+
+TEST(Rxemu, HelpVersionAndUsageErrors) {
+  Folder dir;
+  ChildProcess help(kRxEmu, {"--help"}, dir.path);
+  EXPECT_EQ(help.Wait(), 0);
+  EXPECT_EQ(help.allStdout().rfind("usage: rxemu", 0), 0u) << help.allStdout();
+  EXPECT_NE(help.allStdout().find("\n  --pace"), std::string::npos);
+  EXPECT_EQ(help.allStderr(), "");
+  ChildProcess version(kRxEmu, {"--version"}, dir.path);
+  EXPECT_EQ(version.Wait(), 0);
+  EXPECT_EQ(version.allStdout(), "rxemu 1.0\n");
+  ChildProcess bad(kRxEmu, {"--chunk", "many"}, dir.path);
+  EXPECT_EQ(bad.Wait(), 2);
+  EXPECT_EQ(bad.allStderr(), "rxemu: --chunk takes a whole number from 0 to 1000000000, not \"many\"\n"
+                             "Try \"rxemu --help\" for the options.\n");
 }
 
 TEST(Cli, CtrlCStopsAndAVanishedDeviceFails) {

@@ -265,11 +265,12 @@ TEST(SaveUploadedDatabase, WritesQvdHeaderWithFreshChecksumAndTheBlock) {
   chdb::SdxHeader header;
   std::memcpy(&header, headerBytes.data(), 64);
   const Bytes block{'a', 'b', 'c'};
-  dir.Write("chan.sdx", Bytes(10, 9));  // replaced
   FakePrompts prompts;
   auto result = SaveUploadedDatabase(dir.path, header, block.data(), block.size(), prompts);
   EXPECT_TRUE(result.written);
   EXPECT_EQ(result.path, dir.path + "/chan.sdx");
+  EXPECT_EQ(result.backupPath, "");
+  EXPECT_EQ(UploadSavedText(result), result.path);
   EXPECT_TRUE(prompts.seen.empty());
 
   Bytes expected = headerBytes;
@@ -293,6 +294,89 @@ TEST(SaveUploadedDatabase, RefusedNameAndUnwritableFolderWriteNothing) {
   EXPECT_FALSE(missing.written);
   EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Can't write the file!", "Can't write the file!"}));
   EXPECT_TRUE(fs::is_empty(dir.path));
+}
+
+// An earlier file of the upload's name is kept under the next number after the highest one;
+// no backup is ever overwritten, and each upload of a series keeps the one before.
+TEST(SaveUploadedDatabase, EarlierFileIsKeptUnderTheNextNumber) {
+  TempDir dir;
+  const Bytes block{'a', 'b', 'c'};
+  chdb::SdxHeader header;
+  std::memcpy(&header, SdxHeaderBytes("CHAN.SDX", 3).data(), 64);
+  dir.Write("CHAN.SDX", Bytes(10, 1));
+  dir.Write("CHAN.SDX.1", Bytes(10, 2));
+  dir.Write("CHAN.SDX.3", Bytes(10, 3));
+  dir.Write("CHAN.SDX.x", Bytes(10, 4));  // not a backup number
+  dir.Write("CHAN.SDX.2.bak", Bytes(10, 5));
+  FakePrompts prompts;
+
+  auto first = SaveUploadedDatabase(dir.path, header, block.data(), block.size(), prompts);
+  ASSERT_TRUE(first.written);
+  EXPECT_EQ(first.backupPath, dir.path + "/CHAN.SDX.4");
+  EXPECT_EQ(UploadSavedText(first), dir.path + "/CHAN.SDX (the earlier CHAN.SDX is kept as CHAN.SDX.4)");
+  EXPECT_EQ(TempDir::Read(dir.path + "/CHAN.SDX.4"), Bytes(10, 1));
+  const Bytes firstUpload = TempDir::Read(dir.path + "/CHAN.SDX");
+  EXPECT_EQ(firstUpload.size(), 67u);
+
+  const Bytes otherBlock{'x', 'y', 'z', 'w'};
+  std::memcpy(&header, SdxHeaderBytes("CHAN.SDX", 4).data(), 64);
+  auto second = SaveUploadedDatabase(dir.path, header, otherBlock.data(), otherBlock.size(), prompts);
+  ASSERT_TRUE(second.written);
+  EXPECT_EQ(second.backupPath, dir.path + "/CHAN.SDX.5");
+  EXPECT_EQ(TempDir::Read(dir.path + "/CHAN.SDX.5"), firstUpload);
+  EXPECT_EQ(TempDir::Read(dir.path + "/CHAN.SDX").size(), 68u);
+  const std::pair<const char*, Bytes> untouched[] = {{"CHAN.SDX.1", Bytes(10, 2)}, {"CHAN.SDX.3", Bytes(10, 3)},
+                                                     {"CHAN.SDX.x", Bytes(10, 4)}, {"CHAN.SDX.4", Bytes(10, 1)}};
+  for (const auto& [name, bytes] : untouched) EXPECT_EQ(TempDir::Read(dir.path + "/" + name), bytes) << name;
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir.path)) entries += e.exists();
+  EXPECT_EQ(entries, 7);  // no temporary file left behind
+  EXPECT_TRUE(prompts.seen.empty());
+}
+
+// An upload of chan.sdx whose data block is the one byte 9.
+UploadSaveResult SaveOneByteUpload(const std::string& directory, Prompts& prompts) {
+  chdb::SdxHeader header;
+  std::memcpy(&header, SdxHeaderBytes("chan.sdx", 1).data(), 64);
+  const uint8_t data = 9;
+  return SaveUploadedDatabase(directory, header, &data, 1, prompts);
+}
+
+// Through a link the file it points to is kept, also on another file system, where the backup
+// has to be a copy.
+TEST(SaveUploadedDatabase, LinkedFileIsKeptAndWrittenThroughTheLink) {
+  TempDir dir;
+  fs::create_directory(dir.path + "/lists");
+  std::vector<std::string> targets = {dir.path + "/lists/mine.sdx"};
+  std::string pattern = "/dev/shm/upload-XXXXXX";
+  if (fs::is_directory("/dev/shm") && ::mkdtemp(pattern.data())) targets.push_back(pattern + "/mine.sdx");
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    fs::remove(dir.path + "/chan.sdx");
+    fs::remove(dir.path + "/chan.sdx.1");
+    std::ofstream(target, std::ios::binary) << std::string(10, '\x07');
+    fs::create_symlink(target, dir.path + "/chan.sdx");
+    FakePrompts prompts;
+    auto result = SaveOneByteUpload(dir.path, prompts);
+    ASSERT_TRUE(result.written);
+    EXPECT_EQ(result.backupPath, dir.path + "/chan.sdx.1");
+    EXPECT_EQ(TempDir::Read(dir.path + "/chan.sdx.1"), Bytes(10, 7));
+    EXPECT_TRUE(fs::is_symlink(dir.path + "/chan.sdx"));
+    EXPECT_EQ(TempDir::Read(target).size(), 65u);
+  }
+  if (targets.size() > 1) fs::remove_all(fs::path(targets[1]).parent_path());
+}
+
+TEST(SaveUploadedDatabase, NameTakenByAFolderKeepsNothingAndWritesNothing) {
+  TempDir dir;
+  fs::create_directory(dir.path + "/chan.sdx");
+  FakePrompts prompts;
+  auto result = SaveOneByteUpload(dir.path, prompts);
+  EXPECT_FALSE(result.written);
+  EXPECT_EQ(result.backupPath, "");
+  EXPECT_EQ(prompts.messages(), std::vector<std::string>{"Can't write the file!"});
+  EXPECT_FALSE(fs::exists(dir.path + "/chan.sdx.1"));
+  EXPECT_TRUE(fs::is_directory(dir.path + "/chan.sdx"));
 }
 
 }  // namespace

@@ -143,6 +143,14 @@ TEST(ImageDownload, NakResendsTheFrameBufferUnchanged) {
   Feed(job, kAckChunk);
   EXPECT_EQ(sink.TakeSent(), (std::vector<Bytes>{Frame(last), Frame(last)}));
   EXPECT_EQ(job.state(), kImageErasing);
+  // A NAK during the erase wait also resends the final block and waits for its ACK again in
+  // the final-block state, not in the state that would send a further frame.
+  Feed(job, kNakChunk);
+  EXPECT_EQ(sink.TakeSent(), std::vector<Bytes>{Frame(last)});
+  EXPECT_EQ(job.state(), kImageFinalSent);
+  Feed(job, kAckChunk);
+  EXPECT_TRUE(sink.TakeSent().empty());
+  EXPECT_EQ(job.state(), kImageErasing);
   sink.TakeReports();
   Feed(job, kAckChunk);
   EXPECT_EQ(sink.end, TransferEnd::Completed);

@@ -12,16 +12,25 @@
 #include "common/prompts.h"
 
 struct RecordedPrompt {
+  RecordedPrompt() = default;
+  RecordedPrompt(std::string kind, std::string text, std::string caption, PromptIcon icon = PromptIcon::None,
+                 std::string detail = {})
+      : kind(std::move(kind)), text(std::move(text)), caption(std::move(caption)), icon(icon),
+        detail(std::move(detail)) {}
+
   std::string kind;  // "message", "yesno", "open", "save"
   std::string text;  // message text, or the dialog title
   std::string caption;  // caption, or the file filter
   PromptIcon icon = PromptIcon::None;
+  std::string detail;  // the second text of a message box, if it has one
 
   bool operator==(const RecordedPrompt&) const = default;
 };
 
 inline void PrintTo(const RecordedPrompt& p, std::ostream* os) {
-  *os << "{" << p.kind << ", \"" << p.text << "\", \"" << p.caption << "\", icon " << static_cast<int>(p.icon) << "}";
+  *os << "{" << p.kind << ", \"" << p.text << "\", \"" << p.caption << "\", icon " << static_cast<int>(p.icon);
+  if (!p.detail.empty()) *os << ", detail \"" << p.detail << "\"";
+  *os << "}";
 }
 
 class FakePrompts : public Prompts {
@@ -34,6 +43,10 @@ class FakePrompts : public Prompts {
 
   void message(const std::string& text, const std::string& caption, PromptIcon icon) override {
     seen.push_back({"message", text, caption, icon});
+  }
+  void messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                         PromptIcon icon) override {
+    seen.push_back({"message", text, caption, icon, detail});
   }
   bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
     seen.push_back({"yesno", text, caption, icon});

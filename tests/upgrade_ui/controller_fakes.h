@@ -70,6 +70,11 @@ class LoggingPrompts : public FakePrompts {
     log_.push_back("message:" + text);
     FakePrompts::message(text, caption, icon);
   }
+  void messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                         PromptIcon icon) override {
+    log_.push_back("message:" + text);
+    FakePrompts::messageWithDetail(text, detail, caption, icon);
+  }
   bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
     log_.push_back("ask:" + text);
     return FakePrompts::askYesNo(text, caption, icon);

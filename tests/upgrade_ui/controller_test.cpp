@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "tests/upgrade_ui/controller_fakes.h"
@@ -22,6 +23,13 @@ namespace text = upgrade::text;
 constexpr ControlEnables kAll{true, true, true, true, true};
 constexpr ControlEnables kRunning{false, false, false, false, true};
 ControlEnables Idle(bool open, bool start) { return {true, true, open, start, false}; }
+
+upgrade::UploadSaveResult Saved(bool written, const std::string& path) {
+  upgrade::UploadSaveResult result;
+  result.written = written;
+  result.path = path;
+  return result;
+}
 
 // One controller with everything around it.
 struct Rig {
@@ -118,8 +126,11 @@ TEST(UpgradeControllerTest, EnablingRulesFollowModesAndEvents) {
        {true, true, true, false, true}},
       {"good firmware", [](Rig& r) { r.OpenGoodFirmware(); }, Idle(true, true)},
       {"good firmware, then start logo", [](Rig& r) { r.OpenGoodFirmware(); r.Mode(UpgradeMode::DownloadStartLogo); },
-       Idle(true, true)},
+       Idle(true, false)},
       {"good firmware, then radio logo", [](Rig& r) { r.OpenGoodFirmware(); r.Mode(UpgradeMode::DownloadRadioLogo); },
+       Idle(true, false)},
+      {"good firmware, to a logo and back",
+       [](Rig& r) { r.OpenGoodFirmware(); r.Mode(UpgradeMode::DownloadStartLogo); r.Mode(UpgradeMode::DownloadSoftware); },
        Idle(true, true)},
       {"good firmware, then Download Data", [](Rig& r) { r.OpenGoodFirmware(); r.Mode(UpgradeMode::DownloadData); },
        Idle(true, false)},
@@ -134,7 +145,10 @@ TEST(UpgradeControllerTest, EnablingRulesFollowModesAndEvents) {
       {"picture converted", [](Rig& r) { r.Mode(UpgradeMode::DownloadStartLogo); r.OpenPicture(); }, Idle(true, true)},
       {"picture converted, then Download Software",
        [](Rig& r) { r.Mode(UpgradeMode::DownloadStartLogo); r.OpenPicture(); r.Mode(UpgradeMode::DownloadSoftware); },
-       Idle(true, true)},
+       Idle(true, false)},
+      {"start logo converted, then radio logo",
+       [](Rig& r) { r.Mode(UpgradeMode::DownloadStartLogo); r.OpenPicture(); r.Mode(UpgradeMode::DownloadRadioLogo); },
+       Idle(true, false)},
       {"picture refused after good firmware",
        [](Rig& r) {
          r.OpenGoodFirmware();
@@ -165,7 +179,7 @@ TEST(UpgradeControllerTest, EnablingRulesFollowModesAndEvents) {
        [](Rig& r) {
          r.Mode(UpgradeMode::UploadData);
          r.c->Start();
-         r.engine->callbacks.uploadSaved({true, r.dir.file("CHAN.SDX")});
+         r.engine->callbacks.uploadSaved(Saved(true, r.dir.file("CHAN.SDX")));
          r.engine->running = false;
          r.engine->callbacks.ended(upgrade::TransferEnd::Completed);
          r.c->ProcessPending();
@@ -224,8 +238,9 @@ TEST(UpgradeControllerTest, GoodFirmwareIsCheckedBehindTheCheckingWindow) {
                                           "unbusy", "file:" + path, "status:You have opened a correct file!"};
   EXPECT_EQ(r.log, expected);
   EXPECT_EQ(r.view.fileLine, path);
-  EXPECT_TRUE(r.c->state().imageFileReady);
-  EXPECT_FALSE(r.c->state().databaseFileReady);
+  ASSERT_TRUE(r.c->state().checkedFile);
+  EXPECT_EQ(r.c->state().checkedFile->mode, UpgradeMode::DownloadSoftware);
+  EXPECT_EQ(r.c->state().checkedFile->path, path);
 }
 
 TEST(UpgradeControllerTest, RefusedFilesShowTheirMessageAfterTheCheckingWindowCloses) {
@@ -254,7 +269,7 @@ TEST(UpgradeControllerTest, RefusedFilesShowTheirMessageAfterTheCheckingWindowCl
     EXPECT_EQ(r.log, expected);
     EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", testCase.message, "Upgrade", PromptIcon::Stop}));
     EXPECT_EQ(r.view.fileLine, "");  // a refused file never becomes filePath
-    EXPECT_FALSE(r.c->state().imageFileReady);
+    EXPECT_FALSE(r.c->state().checkedFile);
   }
 }
 
@@ -266,7 +281,7 @@ TEST(UpgradeControllerTest, FailedSdxCheckAfterAGoodOneKeepsTheGoodFileForStart)
   r.OpenBadSdx();
   EXPECT_EQ(r.view.shown.statusText, "Wrong file!");
   EXPECT_EQ(r.view.fileLine, good);
-  EXPECT_TRUE(r.c->state().databaseFileReady);
+  EXPECT_TRUE(upgrade::StartHasFile(r.c->state()));
   ASSERT_TRUE(r.c->Start());
   EXPECT_EQ(r.engine->startFileLengths.at(0), 64u + 513u);
   EXPECT_EQ(r.view.progress.at(r.view.progress.size() - 2), ProgressOp::Range32(64 + 513));
@@ -335,24 +350,84 @@ TEST(UpgradeControllerTest, RefusedPictureLeavesStartOff) {
             (RecordedPrompt{"message", "Not surpported,please select another!", "Firmware...", PromptIcon::Stop}));
   EXPECT_FALSE(r.view.checkingShown);
   EXPECT_EQ(r.view.busy, 0);
-  EXPECT_FALSE(r.c->state().imageFileReady);
+  EXPECT_FALSE(r.c->state().checkedFile);
   EXPECT_FALSE(r.view.enables.start);
 }
 
-TEST(UpgradeControllerTest, SharedImageFlagSendsLogoBinFromTheCurrentFolder) {
+// A file is sent only in the mode it was checked, converted or uploaded for: changing the mode
+// leaves Start nothing to send until the mode is chosen again, in every order of modes.
+TEST(UpgradeControllerTest, CheckedFileIsSentOnlyInItsOwnMode) {
+  const UpgradeMode modes[] = {UpgradeMode::DownloadSoftware, UpgradeMode::DownloadData, UpgradeMode::UploadData,
+                               UpgradeMode::DownloadStartLogo, UpgradeMode::DownloadRadioLogo};
+  for (UpgradeMode checkedIn : modes) {
+    for (UpgradeMode other : modes) {
+      if (other == checkedIn) continue;
+      SCOPED_TRACE(std::string(upgrade::ModeListText(checkedIn)) + " then " + std::string(upgrade::ModeListText(other)));
+      Rig r;
+      r.Put("logo.bin", ImageFile(3000));  // an earlier logo on disk: never sent unless converted for the mode
+      r.Mode(checkedIn);
+      UpgradeMode owner = checkedIn;
+      uint64_t length = 0;
+      switch (checkedIn) {
+        case UpgradeMode::DownloadSoftware: r.OpenGoodFirmware(); length = 628; break;
+        case UpgradeMode::DownloadData: r.OpenGoodSdx(); length = 577; break;
+        case UpgradeMode::UploadData:
+          r.c->Start();
+          r.engine->callbacks.uploadSaved(Saved(true, r.Put("CHAN.SDX", SdxFile(100))));
+          r.engine->running = false;
+          r.engine->callbacks.ended(upgrade::TransferEnd::Completed);
+          r.c->ProcessPending();
+          owner = UpgradeMode::DownloadData;
+          length = 164;
+          break;
+        default: r.OpenPicture(); length = 1028; break;  // the conversion writes a logo.bin of 1028 bytes
+      }
+      const std::string shown = r.c->state().filePath;
+      ASSERT_FALSE(shown.empty());
+      if (other == owner) continue;
+      const std::size_t startsBefore = r.engine->starts.size();
+      if (other == UpgradeMode::UploadData) {  // needs no file, and shows none
+        r.Mode(other);
+        EXPECT_TRUE(r.view.enables.start);
+        EXPECT_EQ(r.view.fileLine, "");
+        continue;
+      }
+
+      r.Mode(other);
+      EXPECT_FALSE(r.view.enables.start);
+      EXPECT_EQ(r.view.fileLine, "");
+      EXPECT_FALSE(r.c->Start());
+      EXPECT_EQ(r.prompts.seen.back(),
+                (RecordedPrompt{"message", "Please Select a file first!", "Upgrade", PromptIcon::None}));
+      EXPECT_EQ(r.engine->starts.size(), startsBefore);
+      EXPECT_FALSE(r.engine->fileHeld);
+
+      r.Mode(owner);
+      EXPECT_TRUE(r.view.enables.start);
+      EXPECT_EQ(r.view.fileLine, shown);
+      ASSERT_TRUE(r.c->Start());
+      EXPECT_EQ(r.engine->starts.back().mode, owner);
+      EXPECT_EQ(r.engine->startFileLengths.back(), length);
+    }
+  }
+}
+
+TEST(UpgradeControllerTest, LogoStartSendsLogoBinFromTheCurrentFolder) {
   Rig r;
-  r.OpenGoodFirmware();
   r.Mode(UpgradeMode::DownloadStartLogo);
-  EXPECT_TRUE(r.view.enables.start);
-  // No logo.bin yet: the logo path's caption.
-  EXPECT_FALSE(r.c->Start());
-  EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "Open the file failed!", "Firmware...", PromptIcon::Stop}));
-  r.Put("logo.bin", ImageFile(70000));
+  r.OpenPicture();
+  r.Put("logo.bin", ImageFile(70000));  // what the conversion left, however large
   ASSERT_TRUE(r.c->Start());
   EXPECT_EQ(r.engine->startFileLengths.back(), 70028u);
   // (70028 * 4 / 3) = 93370 does not fit 16 bits.
   EXPECT_EQ(r.view.progress.at(r.view.progress.size() - 2), ProgressOp::Range16(93370 & 0xFFFF));
   EXPECT_EQ(r.c->state().filePath, "logo.bin");
+  r.prompts.yesNoAnswers = {true};
+  ASSERT_TRUE(r.c->Stop());
+  // Gone by the next Start: the logo path's caption.
+  std::filesystem::remove(r.dir.file("logo.bin"));
+  EXPECT_FALSE(r.c->Start());
+  EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "Open the file failed!", "Firmware...", PromptIcon::Stop}));
 }
 
 TEST(UpgradeControllerTest, StopAsksOnlyWhileATransferRuns) {
@@ -370,32 +445,63 @@ TEST(UpgradeControllerTest, StopAsksOnlyWhileATransferRuns) {
   EXPECT_EQ(r.view.progress.back(), ProgressOp::Position(0));
 }
 
-TEST(UpgradeControllerTest, CloseBoxAsksButExitAndEnterDoNot) {
-  {
+// Exit, Enter and the close box: while idle Exit and Enter close at once and the close box
+// runs the stop sequence first; while a transfer runs each asks, No keeps the transfer and the
+// window, Yes stops and closes.
+TEST(UpgradeControllerTest, ClosingAsksOnlyWhileATransferRuns) {
+  enum class Way { Exit, Enter, CloseBox };
+  struct Case {
+    const char* name;
+    Way way;
+    bool running;
+    std::optional<bool> answer;  // nullopt: no question
+  };
+  const Case cases[] = {
+      {"Exit idle", Way::Exit, false, std::nullopt},
+      {"Enter idle", Way::Enter, false, std::nullopt},
+      {"close box idle", Way::CloseBox, false, std::nullopt},
+      {"Exit running, No", Way::Exit, true, false},
+      {"Exit running, Yes", Way::Exit, true, true},
+      {"Enter running, No", Way::Enter, true, false},
+      {"Enter running, Yes", Way::Enter, true, true},
+      {"close box running, No", Way::CloseBox, true, false},
+      {"close box running, Yes", Way::CloseBox, true, true},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
     Rig r;
     r.OpenGoodFirmware();
-    ASSERT_TRUE(r.c->Start());
-    r.prompts.yesNoAnswers = {false};
-    r.c->CloseBox();  // the window closes afterwards whatever the answer
-    EXPECT_EQ(r.prompts.seen.back().kind, "yesno");
-    EXPECT_TRUE(r.engine->running);
-  }
-  {
-    Rig r;
-    r.OpenGoodFirmware();
-    ASSERT_TRUE(r.c->Start());
-    const int stops = r.engine->stops;
-    r.c->Exit();
-    EXPECT_TRUE(r.view.closed);
-    EXPECT_EQ(r.engine->stops, stops);
-    EXPECT_NE(r.prompts.seen.back().kind, "yesno");
-  }
-  {
-    Rig r;
+    if (testCase.running) {
+      ASSERT_TRUE(r.c->Start());
+    }
+    if (testCase.answer) r.prompts.yesNoAnswers = {*testCase.answer};
     r.view.controls.usbAdapter = true;
-    r.c->ConfirmAndClose();
-    EXPECT_TRUE(r.view.closed);
-    EXPECT_TRUE(r.c->state().usbAdapter);
+    const std::size_t promptsBefore = r.prompts.seen.size();
+    const int stopsBefore = r.engine->stops;
+    bool closes = false;
+    switch (testCase.way) {
+      case Way::Exit: closes = r.c->Exit(); break;
+      case Way::Enter: closes = r.c->ConfirmAndClose(); break;
+      case Way::CloseBox: closes = r.c->CloseBox(); break;
+    }
+    const bool keepsRunning = testCase.answer == false;
+    EXPECT_EQ(closes, !keepsRunning);
+    EXPECT_EQ(r.view.closed, !keepsRunning);
+    EXPECT_EQ(r.engine->running, keepsRunning);
+    if (testCase.answer) {
+      ASSERT_EQ(r.prompts.seen.size(), promptsBefore + 1);
+      EXPECT_EQ(r.prompts.seen.back(),
+                (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
+    } else {
+      EXPECT_EQ(r.prompts.seen.size(), promptsBefore);
+    }
+    // Exit and Enter close an idle dialog without the stop sequence; stopping a transfer runs it.
+    const bool sequenceRan = testCase.answer == true || (!testCase.running && testCase.way == Way::CloseBox);
+    EXPECT_EQ(r.engine->stops, stopsBefore + (sequenceRan ? 1 : 0));
+    EXPECT_EQ(r.view.enables, keepsRunning ? kRunning : sequenceRan ? Idle(true, true) : r.view.enables);
+    if (testCase.way == Way::Enter) {
+      EXPECT_TRUE(r.c->state().usbAdapter);  // Enter reads the controls
+    }
   }
 }
 
@@ -422,14 +528,18 @@ TEST(UpgradeControllerTest, UploadedDatabaseBecomesTheFileOnlyWhenWritten) {
   Rig r;
   r.Mode(UpgradeMode::UploadData);
   ASSERT_TRUE(r.c->Start());
-  r.engine->callbacks.uploadSaved({false, r.dir.file("CHAN.SDX")});
+  r.engine->callbacks.uploadSaved(Saved(false, r.dir.file("CHAN.SDX")));
   EXPECT_EQ(r.c->state().filePath, "");
-  EXPECT_FALSE(r.c->state().databaseFileReady);
-  r.engine->callbacks.uploadSaved({true, r.dir.file("CHAN.SDX")});
+  EXPECT_FALSE(r.c->state().checkedFile);
+  r.engine->callbacks.uploadSaved(Saved(true, r.dir.file("CHAN.SDX")));
   EXPECT_EQ(r.c->state().filePath, r.dir.file("CHAN.SDX"));
   EXPECT_EQ(r.view.fileLine, r.dir.file("CHAN.SDX"));
-  EXPECT_TRUE(r.c->state().databaseFileReady);
-  EXPECT_FALSE(r.c->state().imageFileReady);
+  ASSERT_TRUE(r.c->state().checkedFile);
+  EXPECT_EQ(r.c->state().checkedFile->mode, UpgradeMode::DownloadData);
+  // A later upload that could not be written leaves the remembered file as it was.
+  r.engine->callbacks.uploadSaved(Saved(false, r.dir.file("OTHER.SDX")));
+  EXPECT_EQ(r.c->state().filePath, r.dir.file("CHAN.SDX"));
+  EXPECT_EQ(r.c->state().checkedFile->path, r.dir.file("CHAN.SDX"));
 }
 
 TEST(UpgradeControllerTest, WorkerUpdatesWaitForTheWindowThread) {

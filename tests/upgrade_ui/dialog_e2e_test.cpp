@@ -43,16 +43,35 @@ class Rxemu {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < timeoutMs) {
-      while (process_.canReadLine())
-        if (QString::fromLocal8Bit(process_.readLine()).trimmed() == event) return true;
+      while (process_.canReadLine()) {
+        const QString line = QString::fromLocal8Bit(process_.readLine()).trimmed();
+        events_ << line;
+        if (line == event) return true;
+      }
       process_.waitForReadyRead(50);
     }
     return false;
   }
+  // Every event line read so far.
+  const QStringList& events() const { return events_; }
 
  private:
   QProcess process_;
   QString device_;
+  QStringList events_;
+};
+
+// The logo conversion works in the current folder, as the program does: a test's own folder
+// while it lives.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& path) { std::filesystem::current_path(path); }
+  ~CurrentFolder() { std::filesystem::current_path(previous_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_ = std::filesystem::current_path();
 };
 
 // The dialog with every progress-bar operation recorded on its way to the bar.
@@ -190,14 +209,38 @@ TEST_F(UpgradeDialogEndToEnd, UploadData) {
   EXPECT_TRUE(button("startButton")->isEnabled());
 }
 
+// Uploads never replace a database the user has: each earlier file is kept under the next
+// number, and the file line says so.
+TEST_F(UpgradeDialogEndToEnd, TwoUploadsInOneFolderKeepEveryEarlierFile) {
+  const std::vector<uint8_t> served = SdxFile(300, "CHAN.SDX");
+  WriteFile(dir.file("served.sdx"), served);
+  const std::vector<uint8_t> mine = SdxFile(200, "CHAN.SDX");  // the user's own edited list
+  WriteFile(dir.file("CHAN.SDX"), mine);
+  Rxemu rx({"--serve", QString::fromStdString(dir.file("served.sdx"))});
+  ShowDialog(rx, 2);
+
+  RunTransfer();
+  EXPECT_EQ(statuses.back(), "End !!! ");
+  EXPECT_EQ(fileLine().toStdString(), dir.file("CHAN.SDX") + " (the earlier CHAN.SDX is kept as CHAN.SDX.1)");
+  ASSERT_TRUE(rx.WaitForEvent("closed"));
+  RunTransfer();
+  EXPECT_EQ(fileLine().toStdString(), dir.file("CHAN.SDX") + " (the earlier CHAN.SDX is kept as CHAN.SDX.2)");
+  EXPECT_EQ(ReadFile(dir.file("CHAN.SDX.1")), mine);
+  EXPECT_EQ(ReadFile(dir.file("CHAN.SDX.2")), served);
+  EXPECT_EQ(ReadFile(dir.file("CHAN.SDX")), served);
+  EXPECT_EQ(prompts.messages().size(), 1u);  // only the empty port list at launch
+
+  // Download Data sends the uploaded file, named without the note.
+  auto* modes = dialog->findChild<QComboBox*>("modeList");
+  modes->setCurrentIndex(1);
+  emit modes->activated(1);
+  EXPECT_EQ(fileLine().toStdString(), dir.file("CHAN.SDX"));
+  EXPECT_TRUE(button("startButton")->isEnabled());
+}
+
 TEST_F(UpgradeDialogEndToEnd, DownloadRadioLogo) {
   ASSERT_TRUE(std::filesystem::exists(PROJECT_BIN_DIR "/libm2venc.so"));
-  // The conversion works in the current folder, as the program does.
-  struct CurrentFolder {
-    explicit CurrentFolder(const std::string& path) { std::filesystem::current_path(path); }
-    ~CurrentFolder() { std::filesystem::current_path(previous); }
-    std::filesystem::path previous = std::filesystem::current_path();
-  } folder(dir.path());
+  const CurrentFolder folder(dir.path());
   Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--erase-ms", "50"});
   ShowDialog(rx, 4);
   WriteFile(dir.file("picture.bmp"), BmpFile(64, 48));
@@ -238,6 +281,71 @@ TEST_F(UpgradeDialogEndToEnd, StopDuringATransferAsksAndLeavesTheDialogIdle) {
   ASSERT_TRUE(rx.WaitForEvent("closed"));
   RunTransfer();
   EXPECT_EQ(statuses.back(), "Upgrade successfully!");
+}
+
+// Enter, the close box and Exit during a paced download each ask first; No lets the transfer
+// run on to the end, and the receiver holds the whole image.
+TEST_F(UpgradeDialogEndToEnd, AnsweringNoToClosingLetsTheDownloadFinish) {
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"Enter",
+       [this] {
+         button("exitButton")->setFocus();
+         QTest::keyClick(button("exitButton"), Qt::Key_Return);
+       }},
+      {"close box", [this] { dialog->close(); }},
+      {"Exit", [this] { QTest::mouseClick(button("exitButton"), Qt::LeftButton); }},
+  };
+  const std::vector<uint8_t> image = ImageFile(2300);  // ten frames: about 0.7 s at 38400 baud
+  WriteFile(dir.file("firmware.bin"), image);
+  for (const auto& [name, close] : ways) {
+    SCOPED_TRACE(name);
+    const std::string received = dir.file(std::string("rx-") + name + ".bin");
+    Rxemu rx({"--pace", "--image-out", QString::fromStdString(received), "--erase-ms", "50"});
+    ShowDialog(rx, 0);
+    OpenFile(dir.file("firmware.bin"));
+    QTest::mouseClick(button("startButton"), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return bar()->value() >= 512; }));
+    ASSERT_TRUE(dialog->controller().running());
+    prompts.yesNoAnswers.push_back(false);
+    close();
+    EXPECT_EQ(prompts.seen.back(), (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return !button("stopButton")->isEnabled(); }, 20000));
+    EXPECT_EQ(status()->text(), "Upgrade successfully!");
+    EXPECT_EQ(ReadFile(received), image);
+  }
+}
+
+// A logo converted in its mode is never sent in another: after the switch Start sends nothing,
+// and back in the logo's mode it sends the logo.
+TEST_F(UpgradeDialogEndToEnd, ConvertedLogoIsNotSentAfterTheModeChanges) {
+  ASSERT_TRUE(std::filesystem::exists(PROJECT_BIN_DIR "/libm2venc.so"));
+  const CurrentFolder folder(dir.path());
+  Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--erase-ms", "50"});
+  ShowDialog(rx, 3);
+  WriteFile(dir.file("picture.bmp"), BmpFile(32, 16));
+  OpenFile(dir.file("picture.bmp"));
+  ASSERT_TRUE(button("startButton")->isEnabled());
+
+  auto* modes = dialog->findChild<QComboBox*>("modeList");
+  for (int other : {0, 4}) {  // Download Software, Download Radio Logo
+    modes->setCurrentIndex(other);
+    emit modes->activated(other);
+    EXPECT_FALSE(button("startButton")->isEnabled());
+    EXPECT_EQ(fileLine(), "");
+    EXPECT_FALSE(dialog->controller().Start());
+    EXPECT_EQ(prompts.seen.back(), (RecordedPrompt{"message", "Please Select a file first!", "Upgrade"}));
+    EXPECT_FALSE(dialog->controller().running());
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("rx-image.bin")));
+
+  modes->setCurrentIndex(3);
+  emit modes->activated(3);
+  RunTransfer();
+  EXPECT_EQ(statuses.back(), "Upgrade successfully!");
+  EXPECT_EQ(ReadFile(dir.file("rx-image.bin")), ReadFile(dir.file("logo.bin")));
+  ASSERT_TRUE(rx.WaitForEvent("logo"));
+  EXPECT_EQ(rx.events().first(), "logo");  // the only transfer the receiver saw
 }
 
 }  // namespace

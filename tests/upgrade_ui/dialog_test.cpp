@@ -191,35 +191,61 @@ TEST(UpgradeDialogTest, PictureIsConvertedBehindTheCheckingWindow) {
   EXPECT_TRUE(r.child<QPushButton>("startButton")->isEnabled());
 }
 
-TEST(UpgradeDialogTest, CloseBoxAnsweredNoStillEndsTheProgram) {
+TEST(UpgradeDialogTest, NoButtonIsTheDefault) {
   DialogRig r;
-  r.ChooseMode(2);
-  r.Click("startButton");
-  ASSERT_TRUE(r.engine->running);
-  r.prompts.yesNoAnswers.push_back(false);
-  r.dialog->close();
-  EXPECT_EQ(r.prompts.seen.back(),
-            (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
-  EXPECT_FALSE(r.dialog->isVisible());
-  r.dialog.reset();  // the program ends: the transfer goes with it
-  EXPECT_FALSE(r.engine->running);
+  for (const char* name : {"openButton", "startButton", "stopButton", "exitButton"}) {
+    auto* button = r.child<QPushButton>(name);
+    button->setFocus();
+    EXPECT_FALSE(button->autoDefault()) << name;
+    EXPECT_FALSE(button->isDefault()) << name;
+  }
 }
 
-TEST(UpgradeDialogTest, ExitEscapeAndEnterCloseWithoutAQuestion) {
-  for (int way = 0; way < 3; ++way) {
+// Enter on any control closes an idle dialog at once, without pressing the focused button.
+TEST(UpgradeDialogTest, EnterWhileIdleClosesWithoutPressingAButton) {
+  for (const char* focus : {"startButton", "openButton", "exitButton", "modeList"}) {
+    SCOPED_TRACE(focus);
     DialogRig r;
     r.ChooseMode(2);
-    r.Click("startButton");
-    ASSERT_TRUE(r.engine->running);
-    if (way == 0) r.Click("exitButton");
-    if (way == 1) QTest::keyClick(r.dialog.get(), Qt::Key_Escape);
-    if (way == 2) {
-      r.child<QComboBox>("modeList")->setFocus();
-      r.child<QPushButton>("stopButton")->setDefault(false);
-      QTest::keyClick(r.child<QComboBox>("modeList"), Qt::Key_Return);
+    QWidget* widget = r.child<QWidget>(focus);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Return);
+    EXPECT_FALSE(r.dialog->isVisible());
+    EXPECT_TRUE(r.engine->starts.empty());
+    EXPECT_TRUE(r.prompts.seen.empty());
+  }
+}
+
+// Every way of closing asks while a transfer runs: No keeps the transfer and the window, Yes
+// stops the transfer and closes.
+TEST(UpgradeDialogTest, ClosingWhileATransferRunsAsksFirst) {
+  const std::vector<std::pair<const char*, std::function<void(DialogRig&)>>> ways = {
+      {"Exit button", [](DialogRig& r) { r.Click("exitButton"); }},
+      {"Escape", [](DialogRig& r) { QTest::keyClick(r.dialog.get(), Qt::Key_Escape); }},
+      {"Enter on Stop",
+       [](DialogRig& r) {
+         r.child<QPushButton>("stopButton")->setFocus();
+         QTest::keyClick(r.child<QPushButton>("stopButton"), Qt::Key_Return);
+       }},
+      {"Enter on the dialog", [](DialogRig& r) { QTest::keyClick(r.dialog.get(), Qt::Key_Enter); }},
+      {"close box", [](DialogRig& r) { r.dialog->close(); }},
+  };
+  for (const auto& [name, close] : ways) {
+    for (bool yes : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (yes ? ", Yes" : ", No"));
+      DialogRig r;
+      r.ChooseMode(2);
+      r.Click("startButton");
+      ASSERT_TRUE(r.engine->running);
+      r.prompts.yesNoAnswers.push_back(yes);
+      close(r);
+      ASSERT_FALSE(r.prompts.seen.empty());
+      EXPECT_EQ(r.prompts.seen.back(),
+                (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
+      EXPECT_EQ(r.dialog->isVisible(), !yes);
+      EXPECT_EQ(r.engine->running, !yes);
+      EXPECT_EQ(r.child<QPushButton>("stopButton")->isEnabled(), !yes);
     }
-    EXPECT_FALSE(r.dialog->isVisible()) << way;
-    for (const auto& prompt : r.prompts.seen) EXPECT_NE(prompt.kind, "yesno") << way;
   }
 }
 
@@ -266,14 +292,14 @@ TEST(UpgradeDialogTest, QtPromptsShowCaptionIconAndButtons) {
   App();
   upgrade::QtPrompts prompts;
   struct Seen {
-    QString title, text;
+    QString title, text, detail;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
   } seen;
   auto capture = [&](QMessageBox::StandardButton answer) {
     OnNextModal([&, answer](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
-      seen = {box->windowTitle(), box->text(), box->icon()};
+      seen = {box->windowTitle(), box->text(), box->informativeText(), box->icon()};
       box->button(answer)->click();
     });
   };
@@ -287,6 +313,16 @@ TEST(UpgradeDialogTest, QtPromptsShowCaptionIconAndButtons) {
   prompts.message("cannot find comm", "", PromptIcon::None);
   EXPECT_EQ(seen.title, "Upgrade");
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.detail, "");
+
+  // A reason goes under the message, which stays as it is.
+  capture(QMessageBox::Ok);
+  prompts.messageWithDetail("The COM is occupied by other application or other reasons", "No such device: /dev/ttyUSB0",
+                            "", PromptIcon::Stop);
+  EXPECT_EQ(seen.title, "Upgrade");
+  EXPECT_EQ(seen.text, "The COM is occupied by other application or other reasons");
+  EXPECT_EQ(seen.detail, "No such device: /dev/ttyUSB0");
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
 
   capture(QMessageBox::No);
   EXPECT_FALSE(prompts.askYesNo("Do you really want to stop?", "Upgrade", PromptIcon::Stop));

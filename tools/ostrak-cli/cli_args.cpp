@@ -1,6 +1,5 @@
 #include "cli_args.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace ostrak_cli {
@@ -27,49 +26,78 @@ std::optional<int> ParseSeconds(const std::string& text) {
 
 }  // namespace
 
-void PrintUsage() {
-  std::fprintf(stderr,
-               "usage: ostrak-cli --port DEVICE --mode software|data|upload|start-logo|radio-logo\n"
-               "                  [--file PATH] [--usb-adapter] [--stall-timeout SECONDS]\n"
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: ostrak-cli --port DEVICE --mode MODE [--file PATH] [--usb-adapter] [--stall-timeout SECONDS]\n"
                "       ostrak-cli --list-ports\n"
-               "       ostrak-cli --convert-logo PICTURE [--radio]\n");
+               "       ostrak-cli --convert-logo PICTURE [--radio]\n"
+               "\n"
+               "Sends firmware, a channel database or a logo to the receiver over a serial port at 38400\n"
+               "baud, or fetches the receiver's channel database.\n"
+               "\n"
+               "  --port DEVICE            the serial device: a path, or a name under /dev such as ttyUSB0\n"
+               "  --mode MODE              software, data, upload, start-logo or radio-logo\n"
+               "  --file PATH              the firmware image, SDX file or picture to send (not with upload)\n"
+               "  --usb-adapter            the command bytes of a receiver behind a USB adapter\n"
+               "  --stall-timeout SECONDS  end a transfer whose receiver stays silent this long (default: wait)\n"
+               "  --list-ports             list the serial ports found, one per line\n"
+               "  --convert-logo PICTURE   turn a picture into logo.bin in the current folder, without sending it\n"
+               "  --radio                  with --convert-logo: the radio logo instead of the start-up logo\n"
+               "  -h, --help               show this help and exit\n"
+               "  --version                show the version and exit\n"
+               "\n"
+               "Exit status: 0 done, 1 bad arguments or refused file, 2 port cannot be used, 3 stopped,\n"
+               "4 transfer failed, 5 uploaded database not written.\n");
 }
 
-std::optional<Args> ParseArgs(int argc, char** argv) {
-  Args args;
+ParsedArgs ParseArgs(int argc, char** argv) {
+  ParsedArgs parsed;
+  Args& args = parsed.args;
+  auto fail = [&parsed](std::string error) {
+    parsed.error = std::move(error);
+    return parsed;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&]() -> std::optional<std::string> {
       if (i + 1 >= argc) return std::nullopt;
       return std::string(argv[++i]);
     };
-    if (arg == "--list-ports") {
+    if (arg == "-h" || arg == "--help") {
+      args.help = true;
+      return parsed;
+    } else if (arg == "--version") {
+      args.version = true;
+      return parsed;
+    } else if (arg == "--list-ports") {
       args.listPorts = true;
     } else if (arg == "--usb-adapter") {
       args.usbAdapter = true;
     } else if (arg == "--radio") {
       args.radioLogo = true;
-    } else if (arg == "--convert-logo") {
+    } else if (arg == "--port" || arg == "--mode" || arg == "--file" || arg == "--stall-timeout" ||
+               arg == "--convert-logo") {
       auto v = value();
-      if (!v || v->empty()) return std::nullopt;
-      args.convertLogo = *v;
-    } else if (arg == "--port" || arg == "--mode" || arg == "--file" || arg == "--stall-timeout") {
-      auto v = value();
-      if (!v) return std::nullopt;
+      if (!v || v->empty()) return fail(arg + " needs a value");
       if (arg == "--port") args.port = *v;
       if (arg == "--file") args.file = *v;
-      if (arg == "--mode" && !(args.mode = ParseMode(*v))) return std::nullopt;
+      if (arg == "--convert-logo") args.convertLogo = *v;
+      if (arg == "--mode" && !(args.mode = ParseMode(*v)))
+        return fail("unknown mode \"" + *v + "\"; expected software, data, upload, start-logo or radio-logo");
       if (arg == "--stall-timeout") {
         const auto ms = ParseSeconds(*v);
-        if (!ms) return std::nullopt;
+        if (!ms) return fail("--stall-timeout takes seconds from 0 to 86400, not \"" + *v + "\"");
         args.stallTimeoutMs = *ms;
       }
     } else {
-      return std::nullopt;
+      return fail("unknown option \"" + arg + "\"");
     }
   }
-  if (!args.listPorts && args.convertLogo.empty() && (args.port.empty() || !args.mode)) return std::nullopt;
-  return args;
+  if (args.listPorts || !args.convertLogo.empty()) return parsed;
+  if (args.port.empty() && !args.mode) return fail("--port and --mode are missing");
+  if (args.port.empty()) return fail("--port is missing: which serial device to use");
+  if (!args.mode) return fail("--mode is missing; expected software, data, upload, start-logo or radio-logo");
+  return parsed;
 }
 
 }  // namespace ostrak_cli

@@ -1,6 +1,7 @@
 // ostrak-cli's command line.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -17,11 +18,18 @@ struct Args {
   int stallTimeoutMs = 0;
   std::string convertLogo;  // picture to turn into logo.bin, without a transfer
   bool radioLogo = false;
+  bool help = false;
+  bool version = false;
 };
 
-// nullopt when the command line is not one of the usage's forms.
-std::optional<Args> ParseArgs(int argc, char** argv);
+// The command line read; error says what is wrong with it (empty when nothing is).
+struct ParsedArgs {
+  Args args;
+  std::string error;
+};
+ParsedArgs ParseArgs(int argc, char** argv);
 
-void PrintUsage();
+// The usage with a line per option.
+void PrintUsage(std::FILE* out);
 
 }  // namespace ostrak_cli

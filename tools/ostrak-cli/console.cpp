@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "upgrade/shell/dialog_texts.h"
+
 namespace ostrak_cli {
 
 Console::Console() : bar_(::isatty(STDERR_FILENO)) {}
@@ -16,9 +18,11 @@ void Console::Line(const std::string& text) {
   DrawBar();
 }
 
-void Console::ErrorLine(const std::string& text) {
+void Console::ErrorLine(const std::string& text) { ErrorText(text + "\n"); }
+
+void Console::ErrorText(const std::string& text) {
   ClearBar();
-  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fputs(text.c_str(), stderr);
   DrawBar();
 }
 
@@ -50,8 +54,49 @@ void Console::DrawBar() {
   drawn_ = true;
 }
 
+namespace {
+
+// The lines of a text, without the line breaks that end it.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const auto end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  while (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace
+
+std::string MessageLines(const std::string& text, const std::string& detail, const std::string& caption) {
+  const std::string head = (caption.empty() ? std::string(upgrade::text::kProgramName) : caption) + ":";
+  std::vector<std::string> lines = LinesOf(text);
+  std::string out;
+  // A one-line message stays on its caption's line; a longer one goes under it, indented.
+  std::size_t first = 0;
+  if (lines.size() == 1) {
+    out = head + " " + lines[0] + "\n";
+    first = 1;
+  } else {
+    out = head + "\n";
+  }
+  if (!detail.empty())
+    for (const std::string& line : LinesOf(detail)) lines.push_back(line);
+  for (std::size_t i = first; i < lines.size(); ++i) out += lines[i].empty() ? "\n" : "  " + lines[i] + "\n";
+  return out;
+}
+
 void ConsolePrompts::message(const std::string& text, const std::string& caption, PromptIcon) {
-  console_.ErrorLine((caption.empty() ? "ostrak" : caption) + ": " + text);
+  console_.ErrorText(MessageLines(text, "", caption));
+}
+
+void ConsolePrompts::messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                                       PromptIcon) {
+  console_.ErrorText(MessageLines(text, detail, caption));
 }
 
 bool ConsolePrompts::askYesNo(const std::string&, const std::string&, PromptIcon) { return true; }

@@ -1,6 +1,6 @@
 // The terminal side of ostrak-cli: the upgrade dialog's controls and message boxes as lines
-// of text. Status texts and file lines go to stdout, one per line; messages go to stderr as
-// "caption: text"; the progress bar is drawn on stderr only when it is a terminal.
+// of text. Status texts and file lines go to stdout, one per line; messages go to stderr under
+// their caption; the progress bar is drawn on stderr only when it is a terminal.
 //
 // Everything here runs on the main thread: the controller hands the transfer worker's
 // updates over to it through ProcessPending().
@@ -24,6 +24,7 @@ class Console {
 
   void Line(const std::string& text);       // stdout
   void ErrorLine(const std::string& text);  // stderr
+  void ErrorText(const std::string& text);  // stderr, the text's own line breaks
   void Progress(upgrade::ProgressOp op);
   // Takes the bar off the terminal for good.
   void EndBar();
@@ -37,6 +38,11 @@ class Console {
   uint32_t maximum_ = 0, position_ = 0;
 };
 
+// A message box as stderr lines: "caption: text" for a one-line text, otherwise the caption on
+// a line of its own and the text's lines indented under it; the detail's lines follow indented.
+// Boxes without a caption of their own carry the program's, "Upgrade".
+std::string MessageLines(const std::string& text, const std::string& detail, const std::string& caption);
+
 // The message boxes: shown as lines, answered without asking. The open-file question gets
 // the --file path once; a Yes/No question gets Yes, since the only one asked here follows
 // the user's Ctrl-C.
@@ -46,6 +52,8 @@ class ConsolePrompts : public Prompts {
       : console_(console), openPath_(std::move(openPath)) {}
 
   void message(const std::string& text, const std::string& caption, PromptIcon icon) override;
+  void messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                         PromptIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override;
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override;
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override;

@@ -6,8 +6,9 @@
 //              [--file PATH] [--usb-adapter] [--stall-timeout SECONDS]
 //   ostrak-cli --list-ports
 //   ostrak-cli --convert-logo PICTURE [--radio]
+//   ostrak-cli --help | --version
 //
-// The logo modes need --file PICTURE: it becomes logo.bin in the current folder, which is
+// The port is checked before the file, so a device that cannot be used is reported first. The logo modes need --file PICTURE: it becomes logo.bin in the current folder, which is
 // then sent. Messages go to stderr, status texts and file lines to stdout one per line, and a
 // progress bar to stderr when it is a terminal. Exit status: 0 done, 1 bad arguments or
 // refused file, 2 port cannot be used (or no ports listed), 3 stopped (Ctrl-C), 4 the
@@ -26,6 +27,8 @@
 #include "console.h"
 #include "upgrade/logo/convert_logo.h"
 #include "upgrade/serial/port_list.h"
+#include "upgrade/serial/port_problem.h"
+#include "upgrade/serial/serial_port.h"
 #include "upgrade/serial/status_texts.h"
 #include "upgrade/shell/dialog_texts.h"
 #include "upgrade/shell/upgrade_controller.h"
@@ -72,14 +75,6 @@ class PortWatchingEngine : public upgrade::TransferEngine {
   bool portRefused_ = false;
 };
 
-bool ModeFileReady(const upgrade::UpgradeDialogState& state) {
-  switch (state.mode) {
-    case UpgradeMode::UploadData: return true;
-    case UpgradeMode::DownloadData: return state.databaseFileReady;
-    default: return state.imageFileReady;
-  }
-}
-
 int ListPortsCommand(ConsolePrompts& prompts) {
   const auto ports = upgrade::ListPorts();
   if (ports.empty()) {
@@ -102,7 +97,7 @@ int ExitCodeFor(TransferEnd end, const upgrade::UpgradeDialogState& state) {
   switch (end) {
     case TransferEnd::Completed:
       // Only an uploaded database that is on disk makes the database file ready.
-      if (state.mode == UpgradeMode::UploadData && !state.databaseFileReady) return kNotWritten;
+      if (state.mode == UpgradeMode::UploadData && !state.checkedFile) return kNotWritten;
       return kOk;
     case TransferEnd::Stopped: return kStopped;
     default: return kTransferFailed;
@@ -129,9 +124,16 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   upgrade::UpgradeController controller(view, prompts, std::move(services));
   controller.Initialise();
   controller.ChangeMode(*args.mode);
+  // The port first: a device that cannot be used is no reason to check or convert a file.
+  const std::string device = upgrade::PortDevicePath(args.port);
+  if (const int error = upgrade::SerialPort::Probe(device); error != 0) {
+    prompts.messageWithDetail(upgrade::text::kPortOccupied, upgrade::PortFailureReason(device, error), "",
+                              PromptIcon::Stop);
+    return kPortFailed;
+  }
   if (!args.file.empty()) {
     controller.Open();
-    if (!ModeFileReady(controller.state())) return kBadInput;
+    if (!upgrade::StartHasFile(controller.state())) return kBadInput;
   }
 
   std::signal(SIGINT, OnSignal);
@@ -164,10 +166,19 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto args = ParseArgs(argc, argv);
-  if (!args) {
-    PrintUsage();
+  const ParsedArgs parsed = ParseArgs(argc, argv);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "ostrak-cli: %s\nTry \"ostrak-cli --help\" for the options.\n", parsed.error.c_str());
     return kBadInput;
+  }
+  const Args* args = &parsed.args;
+  if (args->help) {
+    PrintUsage(stdout);
+    return kOk;
+  }
+  if (args->version) {
+    std::printf("ostrak-cli %s\n", PROJECT_VERSION);
+    return kOk;
   }
   Console console;
   ConsolePrompts prompts(console, args->file.empty() ? std::nullopt : std::optional<std::string>(args->file));

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -99,13 +100,38 @@ class PtyLine : public rxemu::Line {
   Clock::time_point answerNotBefore_{};
 };
 
-void Usage() {
-  std::fprintf(stderr,
+void Usage(std::FILE* out) {
+  std::fprintf(out,
                "usage: rxemu [--link PATH] [--image-out PATH] [--sdx-out PATH] [--serve SDX]\n"
                "             [--nak-frame N]... [--corrupt-frame N]... [--chunk N] [--extra-bytes N]\n"
                "             [--stall-after N] [--hangup-after N] [--erase-ms MS] [--pace] [--once]\n"
+               "\n"
+               "A receiver on a pseudo-terminal. Prints the terminal's path as its first line, then one\n"
+               "line per event.\n"
+               "\n"
+               "  --link PATH         also reach the terminal through a symbolic link at PATH\n"
+               "  --image-out PATH    where a received firmware image or logo is stored (rx-image.bin)\n"
+               "  --sdx-out PATH      where a received database is stored (rx-database.sdx)\n"
+               "  --serve SDX         the database sent when the PC asks for an upload\n"
+               "  --nak-frame N       answer frame N with NAK once (may be repeated)\n"
+               "  --corrupt-frame N   corrupt frame N once, received or sent (may be repeated)\n"
+               "  --chunk N           send answers in pieces of N bytes\n"
+               "  --extra-bytes N     append N bytes to every ACK\n"
+               "  --stall-after N     fall silent after N frames\n"
+               "  --hangup-after N    close the terminal after N frames\n"
+               "  --erase-ms MS       time between the final block's ACK and the flash ACK (150)\n"
+               "  --pace              send and take bytes at the pace of 38400 baud\n"
+               "  --once              end when the PC closes the port after a transfer\n"
+               "  -h, --help          show this help and exit\n"
+               "  --version           show the version and exit\n"
+               "\n"
                "Frames are counted per transfer from 1, resends included; faults apply to the\n"
                "first transfer only.\n");
+}
+
+int UsageError(const std::string& what) {
+  std::fprintf(stderr, "rxemu: %s\nTry \"rxemu --help\" for the options.\n", what.c_str());
+  return 2;
 }
 
 bool ParseInt(const char* text, int& out) {
@@ -128,15 +154,20 @@ int main(int argc, char** argv) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
     int n = 0;
+    static const std::set<std::string> kValued = {"--link", "--image-out", "--sdx-out", "--serve", "--nak-frame",
+                                                  "--corrupt-frame", "--chunk", "--extra-bytes", "--stall-after",
+                                                  "--hangup-after", "--erase-ms"};
     if (arg == "--pace") pace = true;
     else if (arg == "--once") once = true;
-    else if (arg == "--help") { Usage(); return 0; }
-    else if (!(v = value())) { Usage(); return 2; }
+    else if (arg == "--help" || arg == "-h") { Usage(stdout); return 0; }
+    else if (arg == "--version") { std::printf("rxemu %s\n", PROJECT_VERSION); return 0; }
+    else if (!kValued.count(arg)) return UsageError("unknown option \"" + arg + "\"");
+    else if (!(v = value())) return UsageError(arg + " needs a value");
     else if (arg == "--link") link = v;
     else if (arg == "--image-out") options.imageOut = v;
     else if (arg == "--sdx-out") options.sdxOut = v;
     else if (arg == "--serve") options.serveFile = v;
-    else if (!ParseInt(v, n)) { Usage(); return 2; }
+    else if (!ParseInt(v, n)) return UsageError(arg + " takes a whole number from 0 to 1000000000, not \"" + v + "\"");
     else if (arg == "--nak-frame") options.nakFrames.insert(n);
     else if (arg == "--corrupt-frame") options.corruptFrames.insert(n);
     else if (arg == "--chunk") chunk = n;
@@ -144,7 +175,6 @@ int main(int argc, char** argv) {
     else if (arg == "--stall-after") options.stallAfter = n;
     else if (arg == "--hangup-after") options.hangupAfter = n;
     else if (arg == "--erase-ms") options.eraseMs = n;
-    else { Usage(); return 2; }
   }
 
   int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);

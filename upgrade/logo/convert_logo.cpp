@@ -8,9 +8,11 @@
 #include "upgrade/logo/bmp_reader.h"
 #include "upgrade/logo/encoder_library.h"
 #include "upgrade/logo/encoder_params.h"
+#include "upgrade/logo/gif_reader.h"
 #include "upgrade/logo/jpeg_reader.h"
 #include "upgrade/logo/logo_file.h"
 #include "upgrade/logo/logo_messages.h"
+#include "upgrade/logo/png_reader.h"
 #include "upgrade/logo/picture_kind.h"
 #include "upgrade/logo/ycbcr_conversion.h"
 
@@ -36,6 +38,12 @@ std::optional<RgbPicture> LoadPicture(const std::string& path, Prompts& prompts)
     }
     case PictureKind::Jpeg:
       picture = LoadJpeg(path, prompts);
+      break;
+    case PictureKind::Png:
+      picture = LoadPng(path);
+      break;
+    case PictureKind::Gif:
+      picture = LoadGif(path);
       break;
     case PictureKind::Unsupported:
       break;

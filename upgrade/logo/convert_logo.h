@@ -18,7 +18,7 @@ struct ConvertLogoOptions {
   std::string encoderLibraryPath;
 };
 
-// Converts the BMP or JPEG picture into the start-up (logoKind 0) or radio (1) logo file
+// Converts the BMP, JPEG, PNG or GIF picture into the start-up (logoKind 0) or radio (1) logo file
 // "logo.bin". Shows every failure's message through `prompts` except an encoder output
 // that stays too large at the lowest bit rate; returns whether "logo.bin" was made.
 // A failed conversion leaves an earlier "logo.bin" as it was.

@@ -20,6 +20,8 @@ bool EndsWithNoCase(const std::string& text, const char* ending) {
 PictureKind PictureKindOf(const std::string& path) {
   if (EndsWithNoCase(path, ".JPG")) return PictureKind::Jpeg;
   if (EndsWithNoCase(path, ".BMP")) return PictureKind::Bmp;
+  if (EndsWithNoCase(path, ".PNG")) return PictureKind::Png;
+  if (EndsWithNoCase(path, ".GIF")) return PictureKind::Gif;
   return PictureKind::Unsupported;
 }
 

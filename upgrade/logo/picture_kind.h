@@ -5,10 +5,10 @@
 
 namespace logo {
 
-enum class PictureKind { Bmp, Jpeg, Unsupported };
+enum class PictureKind { Bmp, Jpeg, Png, Gif, Unsupported };
 
 // Decided by the last four characters of the name, compared without regard to case:
-// ".BMP" and ".JPG"; anything else (".jpeg", ".png", ...) is not loaded.
+// ".BMP", ".JPG", ".PNG" and ".GIF"; anything else (".jpeg", ".tif", ...) is not loaded.
 PictureKind PictureKindOf(const std::string& path);
 
 }  // namespace logo

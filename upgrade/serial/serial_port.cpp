@@ -11,16 +11,46 @@
 
 namespace upgrade {
 
+namespace {
+
+// Opens the device for this program alone. Returns the descriptor, or -1 with the reason in
+// error: the open's own errno, ENOTTY for a file that is no terminal, EBUSY for a device that
+// another program holds.
+int OpenExclusive(const std::string& path, int& error) {
+  error = 0;
+  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  if (!::isatty(fd)) error = ENOTTY;
+  else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) error = errno == EWOULDBLOCK ? EBUSY : errno;
+  else if (::ioctl(fd, TIOCEXCL) != 0) error = errno;
+  if (error != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+int SerialPort::Probe(const std::string& path) {
+  int error = 0;
+  const int fd = OpenExclusive(path, error);
+  if (fd >= 0) {
+    (void)::ioctl(fd, TIOCNXCL);
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+  }
+  return error;
+}
+
 SerialPort::OpenResult SerialPort::Open(const std::string& path) {
   Close();
   OpenResult result;
-  int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  int fd = OpenExclusive(path, result.error);
   if (fd < 0) {
-    result.status = OpenStatus::Occupied;
-    return result;
-  }
-  if (!::isatty(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
-    ::close(fd);
     result.status = OpenStatus::Occupied;
     return result;
   }
@@ -35,6 +65,7 @@ SerialPort::OpenResult SerialPort::Open(const std::string& path) {
   ::cfsetispeed(&tio, B38400);
   ::cfsetospeed(&tio, B38400);
   if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
+    result.error = errno;
     ::ioctl(fd, TIOCNXCL);
     ::close(fd);
     result.status = OpenStatus::SetupFailed;

@@ -23,8 +23,13 @@ class SerialPort {
   struct OpenResult {
     OpenStatus status = OpenStatus::Ok;
     bool readSettingsFailed = false;  // the current settings could not be read (not fatal)
+    int error = 0;                    // why it failed: an errno value (EBUSY: another program holds it)
   };
   OpenResult Open(const std::string& path);
+
+  // Whether the device could be opened now, without changing its settings: 0, or the errno
+  // value Open would fail with.
+  static int Probe(const std::string& path);
 
   bool isOpen() const { return fd_ >= 0; }
   int fd() const { return fd_; }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <system_error>
 
+#include "upgrade/serial/port_problem.h"
 #include "upgrade/serial/status_texts.h"
 
 namespace upgrade {
@@ -60,12 +61,14 @@ bool TransferSession::Start(const SessionConfig& config, std::unique_ptr<Transfe
 
   SerialPort::OpenResult opened = port_.Open(config.portPath);
   if (opened.status == SerialPort::OpenStatus::Occupied) {
-    prompts_.message(text::kPortOccupied, "", PromptIcon::Stop);
+    prompts_.messageWithDetail(text::kPortOccupied, PortFailureReason(config.portPath, opened.error), "",
+                               PromptIcon::Stop);
     return false;
   }
   if (opened.readSettingsFailed) prompts_.message(text::kGetCommStateError, text::kCaptionUpgrade, PromptIcon::Stop);
   if (opened.status == SerialPort::OpenStatus::SetupFailed) {
-    prompts_.message(text::kSetCommStateError, "", PromptIcon::None);
+    prompts_.messageWithDetail(text::kSetCommStateError, PortFailureReason(config.portPath, opened.error), "",
+                               PromptIcon::None);
     return false;
   }
   wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);

@@ -1,9 +1,13 @@
 #include "upgrade/serial/upload_save.h"
 
+#include <unistd.h>
+
 #include <cstring>
 
 #include "database/atomic_file.h"
 
+#include "upgrade/serial/numbered_backup.h"
+#include "upgrade/serial/path_names.h"
 #include "upgrade/serial/status_texts.h"
 
 namespace upgrade {
@@ -31,10 +35,29 @@ UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::
   chdb::SdxHeader out = header;
   std::memcpy(out.magic, "QVD", 3);
   out.checksum = chdb::SdxChecksum(data, count);
+  // A database of that name may be the user's only copy of an edited list: it is kept under
+  // the next free number before the new file takes its name.
+  const BackupResult backup = KeepNumberedBackup(result.path);
+  if (!backup.ok) {
+    prompts.message(text::kCantWrite, text::kCaptionUpgrade, PromptIcon::Stop);
+    return result;
+  }
   result.written = chdb::WriteFileAtomically(
       result.path, {{reinterpret_cast<const uint8_t*>(&out), sizeof out}, {data, count}});
-  if (!result.written) prompts.message(text::kCantWrite, text::kCaptionUpgrade, PromptIcon::Stop);
+  if (!result.written) {
+    // The earlier file is still in place, unchanged: its backup would only be a duplicate.
+    if (!backup.backupPath.empty()) ::unlink(backup.backupPath.c_str());
+    prompts.message(text::kCantWrite, text::kCaptionUpgrade, PromptIcon::Stop);
+    return result;
+  }
+  result.backupPath = backup.backupPath;
   return result;
+}
+
+std::string UploadSavedText(const UploadSaveResult& result) {
+  if (result.backupPath.empty()) return result.path;
+  return result.path + " (the earlier " + FileNameOf(result.path) + " is kept as " + FileNameOf(result.backupPath) +
+         ")";
 }
 
 }  // namespace upgrade

@@ -19,11 +19,16 @@ std::optional<std::string> UploadFileName(const char (&signature)[24]);
 struct UploadSaveResult {
   bool written = false;
   std::string path;  // the full path, also when writing failed (empty for a refused name)
+  std::string backupPath;  // where an earlier file of that name was kept; empty when there was none
 };
 
+// The file line after an upload: the file written, and the backup of an earlier one if kept.
+std::string UploadSavedText(const UploadSaveResult& result);
+
 // Writes header (magic "QVD", checksum of the data) and data to directory/<signature name>,
-// through a temporary file renamed into place. On any failure shows "Can't write the file!"
-// and leaves an existing file of that name as it was.
+// through a temporary file renamed into place. An existing file of that name is first kept
+// as NAME.1, NAME.2, ... (the next free number). On any failure shows "Can't write the file!"
+// and leaves an existing file of that name as it was, without a backup.
 UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::SdxHeader& header,
                                       const uint8_t* data, std::size_t count, Prompts& prompts);
 

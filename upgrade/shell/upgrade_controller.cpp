@@ -20,9 +20,9 @@ std::string PortDevicePath(const std::string& portText) {
   return name;
 }
 
-std::string FileNameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+bool StartHasFile(const UpgradeDialogState& state) {
+  if (state.mode == UpgradeMode::UploadData) return true;
+  return state.checkedFile && state.checkedFile->mode == state.mode;
 }
 
 namespace {
@@ -48,6 +48,10 @@ class UpgradeController::WorkerPrompts : public Prompts {
   WorkerPrompts(Prompts& inner, UiBridge& bridge) : inner_(inner), bridge_(bridge) {}
   void message(const std::string& text, const std::string& caption, PromptIcon icon) override {
     bridge_.Call([this, text, caption, icon] { inner_.message(text, caption, icon); });
+  }
+  void messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                         PromptIcon icon) override {
+    bridge_.Call([this, text, detail, caption, icon] { inner_.messageWithDetail(text, detail, caption, icon); });
   }
   bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
     bool answer = false;
@@ -123,6 +127,10 @@ void UpgradeController::SelectPort(int index) {
 void UpgradeController::ChangeMode(UpgradeMode mode) {
   state_.mode = mode;
   engine_->SetMode(mode);
+  // The file line shows what Start would send in this mode, and nothing for a file that was
+  // checked for another one.
+  const bool own = state_.checkedFile && state_.checkedFile->mode == mode;
+  ShowFile(own ? state_.checkedFile->shown : std::string());
   ControlEnables enables = state_.enables;
   const ControlEnables idle = IdleEnables();
   enables.open = idle.open;
@@ -138,16 +146,17 @@ void UpgradeController::ReadControls() {
     if (state_.ports[i] == values.portText) state_.portIndex = static_cast<int>(i);
 }
 
-bool UpgradeController::ModeFileReady() const {
-  if (state_.mode == UpgradeMode::UploadData) return true;
-  return state_.mode == UpgradeMode::DownloadData ? state_.databaseFileReady : state_.imageFileReady;
+void UpgradeController::ShowFile(const std::string& text) {
+  if (text == state_.filePath) return;
+  state_.filePath = text;
+  view_.SetFileLine(text);
 }
 
 ControlEnables UpgradeController::IdleEnables() const {
   return {.portList = true,
           .modeList = true,
           .open = state_.mode != UpgradeMode::UploadData,
-          .start = ModeFileReady(),
+          .start = StartHasFile(state_),
           .stop = false};
 }
 
@@ -204,8 +213,9 @@ void UpgradeController::OpenCheckedFile() {
                      PromptIcon::Stop);
     SetStatus(text::kWrongFile);
     if (!database) {
-      // Start must not stay offered for a firmware file that was just refused.
-      state_.imageFileReady = false;
+      // Start must not stay offered for a firmware file that was just refused, nor for any
+      // other image: the refusal clears what the image modes had ready.
+      if (state_.checkedFile && IsImageMode(state_.checkedFile->mode)) state_.checkedFile.reset();
       ControlEnables enables = state_.enables;
       enables.start = false;
       SetEnables(enables);
@@ -213,8 +223,7 @@ void UpgradeController::OpenCheckedFile() {
     return;
   }
   state_.filePath = path;
-  state_.imageFileReady = !database;
-  state_.databaseFileReady = database;
+  state_.checkedFile = CheckedFile{state_.mode, path, path};
   SetEnables(IdleEnables());
   view_.SetFileLine(state_.filePath);
   SetStatus(text::kCorrectFile);
@@ -242,14 +251,14 @@ void UpgradeController::OpenPicture() {
   if (!converted) {
     prompts_.message(text::kPictureNotSupported, text::kCaptionFirmware, PromptIcon::Stop);
     // An earlier "logo.bin" is still on disk; Start must not send it in this picture's place.
-    state_.imageFileReady = false;
+    if (state_.checkedFile && IsImageMode(state_.checkedFile->mode)) state_.checkedFile.reset();
     ControlEnables enables = state_.enables;
     enables.start = false;
     SetEnables(enables);
     return;
   }
-  state_.imageFileReady = true;
-  state_.databaseFileReady = false;
+  // "logo.bin" now holds this mode's logo, whatever it held before: it is this mode's file only.
+  state_.checkedFile = CheckedFile{state_.mode, logo::kLogoFileName, path};
   SetEnables(IdleEnables());
   view_.SetFileLine(FileNameOf(path));
   view_.Repaint();
@@ -268,13 +277,14 @@ bool UpgradeController::Start() {
   if (engine_->running()) return false;
   ReadControls();
   StopSequence();
-  if (state_.mode != UpgradeMode::UploadData && state_.filePath.empty()) {
+  if (!StartHasFile(state_)) {
     prompts_.message(text::kSelectFileFirst, text::kCaptionUpgrade, PromptIcon::None);
     return false;
   }
-  auto opened = OpenForTransfer(state_.mode, state_.filePath, services_.currentDirectory(), prompts_);
+  const std::string checkedPath = state_.mode == UpgradeMode::UploadData ? std::string() : state_.checkedFile->path;
+  auto opened = OpenForTransfer(state_.mode, checkedPath, services_.currentDirectory(), prompts_);
   if (!opened) return false;
-  if (IsLogoMode(state_.mode)) state_.filePath = logo::kLogoFileName;
+  if (IsLogoMode(state_.mode)) state_.filePath = state_.checkedFile->shown = logo::kLogoFileName;
   ApplyProgress(opened->range);
   ApplyProgress(ProgressOp::Position(0));
 
@@ -300,22 +310,38 @@ bool UpgradeController::Stop() {
   return true;
 }
 
-void UpgradeController::Exit() { view_.CloseWindow(); }
-
-void UpgradeController::ConfirmAndClose() {
-  ReadControls();
-  view_.CloseWindow();
+bool UpgradeController::AskToStopRunningTransfer() {
+  if (!engine_->running()) return true;
+  if (!prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop)) return false;
+  StopSequence();
+  return true;
 }
 
-void UpgradeController::CloseBox() { Stop(); }
+bool UpgradeController::Exit() {
+  // One stray click or key must not break off a firmware download half way.
+  if (!AskToStopRunningTransfer()) return false;
+  view_.CloseWindow();
+  return true;
+}
+
+bool UpgradeController::ConfirmAndClose() {
+  ReadControls();
+  return Exit();
+}
+
+bool UpgradeController::CloseBox() {
+  if (!Stop()) return false;
+  view_.CloseWindow();
+  return true;
+}
 
 void UpgradeController::OnUploadSaved(const UploadSaveResult& result) {
   // Only a database that is really on disk becomes the file that Download Data sends.
   if (!result.written) return;
-  state_.filePath = result.path;
-  state_.databaseFileReady = true;
-  state_.imageFileReady = false;
-  view_.SetFileLine(result.path);
+  state_.checkedFile = CheckedFile{UpgradeMode::DownloadData, result.path, result.path};
+  // Until the mode changes, the file line also names the backup of an earlier file.
+  state_.filePath = UploadSavedText(result);
+  view_.SetFileLine(state_.filePath);
 }
 
 void UpgradeController::OnTransferEnded(unsigned generation, TransferEnd end) {

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/prompts.h"
+#include "upgrade/serial/path_names.h"
 #include "upgrade/serial/transfer_sink.h"
 #include "upgrade/serial/upgrade_mode.h"
 #include "upgrade/serial/upload_save.h"
@@ -44,17 +46,25 @@ struct ControllerServices {
   int stallTimeoutMs = 0;
 };
 
+// The file Start sends, and the one mode it belongs to: the mode whose check passed it, whose
+// conversion made it, or Download Data for an uploaded database. Start in any other mode
+// sends nothing, so a firmware image never goes out as a logo nor a logo as firmware.
+struct CheckedFile {
+  UpgradeMode mode = UpgradeMode::DownloadSoftware;
+  std::string path;   // what Start opens; a logo mode opens "logo.bin" in the current folder
+  std::string shown;  // filePath while this mode is chosen
+};
+
 struct UpgradeDialogState {
   UpgradeMode mode = UpgradeMode::DownloadSoftware;
   std::vector<std::string> ports;
   int portIndex = 0;
   std::string portText;  // the chosen or typed port
-  std::string filePath;
+  std::string filePath;  // the file line's text
   std::string statusText;
   std::string baudText = "38400";
   bool usbAdapter = false;
-  bool imageFileReady = false;     // shared by the firmware and both logo modes
-  bool databaseFileReady = false;  // DownloadData
+  std::optional<CheckedFile> checkedFile;
   std::string startDirectory;
   std::string picturePath;
   int logoKind = 0;
@@ -63,12 +73,14 @@ struct UpgradeDialogState {
   uint32_t progressPosition = 0;
 };
 
+// Whether Start has something to send in the chosen mode: Upload Data always, the other modes
+// only a file checked for that very mode.
+bool StartHasFile(const UpgradeDialogState& state);
+
 // The device to open for what the port box holds: an absolute path is taken as it stands,
 // anything else ("ttyUSB0", "pts/3") is looked up under /dev; surrounding blanks are dropped.
 std::string PortDevicePath(const std::string& portText);
 
-// The file name shown after a picture was converted: the path without its folder.
-std::string FileNameOf(const std::string& path);
 
 class UpgradeController {
  public:
@@ -84,9 +96,12 @@ class UpgradeController {
   void Open();
   bool Start();            // true when a transfer now runs
   bool Stop();             // false when the user answered No
-  void Exit();             // closes at once, without the stop sequence
-  void ConfirmAndClose();  // the Enter key: reads the controls, then closes like Exit
-  void CloseBox();         // Stop with its question, then the window closes whatever the answer
+  // Exit, the Enter key and the close box close the window; while a transfer runs they first
+  // ask "Do you really want to stop?", and No keeps the transfer running and the window open.
+  // Each returns whether the window closes.
+  bool Exit();             // idle: closes at once, without the stop sequence
+  bool ConfirmAndClose();  // the Enter key: reads the controls, then closes like Exit
+  bool CloseBox();         // the stop sequence (with its question), then closes
 
   // Worker outputs; reach the window through the bridge when called from the worker.
   void SetStatus(const std::string& text);
@@ -105,7 +120,8 @@ class UpgradeController {
   void ReadControls();
   void SetEnables(const ControlEnables& enables);
   ControlEnables IdleEnables() const;
-  bool ModeFileReady() const;
+  void ShowFile(const std::string& text);
+  bool AskToStopRunningTransfer();
   void StopSequence();
   void OpenCheckedFile();
   void OpenPicture();

@@ -33,10 +33,11 @@ class NormalPointer {
 };
 
 int ShowBox(QWidget* parent, PromptIcon icon, const std::string& caption, const std::string& text,
-            QMessageBox::StandardButtons buttons) {
+            QMessageBox::StandardButtons buttons, const std::string& detail = {}) {
   NormalPointer pointer;
   QMessageBox box(ToMessageBoxIcon(icon), Caption(caption), QString::fromStdString(text), buttons, parent);
   box.setObjectName(QStringLiteral("promptBox"));
+  if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
   return box.exec();
 }
 
@@ -70,6 +71,11 @@ QString ConvertFileFilter(const std::string& filter) {
 
 void QtPrompts::message(const std::string& text, const std::string& caption, PromptIcon icon) {
   ShowBox(parent_, icon, caption, text, QMessageBox::Ok);
+}
+
+void QtPrompts::messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                                  PromptIcon icon) {
+  ShowBox(parent_, icon, caption, text, QMessageBox::Ok, detail);
 }
 
 bool QtPrompts::askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) {

@@ -21,6 +21,9 @@ class QtPrompts : public Prompts {
   void setParent(QWidget* parent) { parent_ = parent; }
 
   void message(const std::string& text, const std::string& caption, PromptIcon icon) override;
+  // The detail goes under the message as the box's informative text.
+  void messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                         PromptIcon icon) override;
   bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override;
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override;
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override;

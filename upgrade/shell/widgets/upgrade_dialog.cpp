@@ -148,7 +148,10 @@ void UpgradeDialog::BuildControls() {
   auto button = [&](const char* text, const char* name, int left) {
     auto* b = new QPushButton(Latin1(text), this);
     b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(true);
+    // No button is the default: Enter closes the dialog (asking first while a transfer runs)
+    // wherever the focus is, so a stray Enter never presses Exit or Start by accident.
+    b->setAutoDefault(false);
+    b->setDefault(false);
     b->setGeometry(u.rect(left, 148, 54, 16));
     return b;
   };
@@ -238,23 +241,17 @@ void UpgradeDialog::showAbout() {
 void UpgradeDialog::reject() { controller_->Exit(); }
 
 void UpgradeDialog::closeEvent(QCloseEvent* event) {
-  if (!closing_) {
-    controller_->CloseBox();
-    closing_ = true;
-    QDialog::done(QDialog::Rejected);
+  // The controller closes the window through CloseWindow(), or keeps it open when the user
+  // lets a running transfer go on.
+  if (!closing_ && !controller_->CloseBox()) {
+    event->ignore();
+    return;
   }
   event->accept();
 }
 
 void UpgradeDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    // A focused button takes Enter itself; anywhere else Enter confirms the dialog.
-    for (auto* button : findChildren<QPushButton*>()) {
-      if (button->isDefault() && button->isVisible()) {
-        QDialog::keyPressEvent(event);
-        return;
-      }
-    }
     controller_->ConfirmAndClose();
     return;
   }
