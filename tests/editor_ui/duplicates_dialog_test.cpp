@@ -185,3 +185,22 @@ TEST_F(DuplicatesTest, TheRadioListFindsTheRadioCopies) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// Writes the dialog over the sample database with copies in it to VELTRIN_DUPLICATES_SCREENSHOT
+// when that is set (run under Xvfb with QT_QPA_PLATFORM=xcb for real fonts).
+TEST_F(DuplicatesTest, Screenshot) {
+  const QByteArray target = qgetenv("VELTRIN_DUPLICATES_SCREENSHOT");
+  if (target.isEmpty()) GTEST_SKIP() << "VELTRIN_DUPLICATES_SCREENSHOT not set";
+  OpenFixture();
+  FindDuplicatesDialog dialog(Db(), Request(Db()), frame.get());
+  dialog.resize(900, 420);
+  dialog.show();
+  QTest::qWait(200);
+  EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(target)));
+}
+
+}  // namespace
+}  // namespace uitest
