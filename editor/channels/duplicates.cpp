@@ -231,4 +231,17 @@ std::vector<DuplicateMemberTexts> DuplicateMemberTextsOf(const chdb::ChannelData
   return texts;
 }
 
+std::string DuplicateGroupsJson(const DuplicateGroups& groups) {
+  auto list = [](const PositionGroups& lists) {
+    std::string out = "[";
+    for (std::size_t g = 0; g < lists.size(); ++g) {
+      out += g ? ", [" : "[";
+      for (std::size_t m = 0; m < lists[g].size(); ++m) out += (m ? ", " : "") + std::to_string(lists[g][m]);
+      out += "]";
+    }
+    return out + "]";
+  };
+  return "{\"service\": " + list(groups.service) + ", \"name\": " + list(groups.name) + "}";
+}
+
 }  // namespace veltrin

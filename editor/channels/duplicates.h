@@ -76,4 +76,7 @@ DuplicateMemberTexts DuplicateMemberTextsOf(const chdb::ChannelDatabase& db, chd
 std::vector<DuplicateMemberTexts> DuplicateMemberTextsOf(const chdb::ChannelDatabase& db, chdb::ServiceKind kind,
                                                          const std::vector<int>& positions);
 
+// The groups as JSON: {"service": [[p, q, ...], ...], "name": [[p, q, ...], ...]}.
+std::string DuplicateGroupsJson(const DuplicateGroups& groups);
+
 }  // namespace veltrin

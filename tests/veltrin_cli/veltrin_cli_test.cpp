@@ -37,16 +37,6 @@ std::unique_ptr<chdb::ChannelDatabase> Load(const std::string& path) {
   return db;
 }
 
-std::string GroupsJson(const veltrin::PositionGroups& groups) {
-  std::string out = "[";
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    out += g ? ", [" : "[";
-    for (std::size_t m = 0; m < groups[g].size(); ++m) out += (m ? ", " : "") + std::to_string(groups[g][m]);
-    out += "]";
-  }
-  return out + "]";
-}
-
 TEST(VeltrinCli, InfoShowsTheCounts) {
   CommandResult r = RunCli("info " + kDemo);
   EXPECT_EQ(r.status, 0) << r.out;
@@ -143,7 +133,7 @@ TEST(VeltrinCli, DuplicatesOfTheDemoAreThoseTheEditorFinds) {
         veltrin::FindDuplicates(*demo, radio ? chdb::ServiceKind::Radio : chdb::ServiceKind::Tv);
     CommandResult r = RunCliStdout("duplicates " + kDemo + (radio ? " --radio" : ""));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "{\"service\": " + GroupsJson(groups.service) + ", \"name\": " + GroupsJson(groups.name) + "}\n");
+    EXPECT_EQ(r.out, veltrin::DuplicateGroupsJson(groups) + "\n");
   }
 }
 

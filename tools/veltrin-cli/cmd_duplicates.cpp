@@ -11,20 +11,6 @@
 
 namespace cli {
 
-namespace {
-
-std::string GroupsJson(const veltrin::PositionGroups& groups) {
-  std::string out = "[";
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    out += g ? ", [" : "[";
-    for (std::size_t m = 0; m < groups[g].size(); ++m) out += (m ? ", " : "") + std::to_string(groups[g][m]);
-    out += "]";
-  }
-  return out + "]";
-}
-
-}  // namespace
-
 int RunDuplicates(const Args& args) {
   bool radio = false;
   std::vector<std::string> files;
@@ -41,8 +27,7 @@ int RunDuplicates(const Args& args) {
   if (!db) return 1;
   const veltrin::DuplicateGroups groups =
       veltrin::FindDuplicates(*db, radio ? chdb::ServiceKind::Radio : chdb::ServiceKind::Tv);
-  std::printf("{\"service\": %s, \"name\": %s}\n", GroupsJson(groups.service).c_str(),
-              GroupsJson(groups.name).c_str());
+  std::printf("%s\n", veltrin::DuplicateGroupsJson(groups).c_str());
   return 0;
 }
 
