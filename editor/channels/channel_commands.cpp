@@ -52,17 +52,12 @@ bool ChannelCommands::RowsMatchTable() const {
 }
 
 bool ChannelCommands::Changed(const std::string& stepName, StepFocus focus) {
+  const std::vector<int> touched = focus.kind == listing_.kind ? focus.after : std::vector<int>{};
+  doc_.RecordChange(stepName, std::move(focus));
+  RefreshListing(db(), listing_, listing_.kind);
   rowsToSelect_.clear();
-  if (focus.kind == listing_.kind) {
-    const std::vector<int> touched = focus.after;
-    doc_.RecordChange(stepName, std::move(focus));
-    RefreshListing(db(), listing_, listing_.kind);
-    for (int row = 0; row < listing_.RowCount(); ++row)
-      if (std::find(touched.begin(), touched.end(), listing_.rows[row]) != touched.end()) rowsToSelect_.push_back(row);
-  } else {
-    doc_.RecordChange(stepName, std::move(focus));
-    RefreshListing(db(), listing_, listing_.kind);
-  }
+  for (int row = 0; row < listing_.RowCount(); ++row)
+    if (std::find(touched.begin(), touched.end(), listing_.rows[row]) != touched.end()) rowsToSelect_.push_back(row);
   return true;
 }
 

@@ -340,13 +340,9 @@ void CChanvelView::startDrag(Qt::DropActions) {
 }
 
 void CChanvelView::dragEnterEvent(QDragEnterEvent* event) {
-  if (!IsOwnDrag(event->mimeData())) {
-    event->ignore();
-    return;
-  }
-  QTableView::dragEnterEvent(event);
-  event->setDropAction(Qt::CopyAction);
-  event->accept();
+  // An enter is the first move of a drag; the drop indicator is drawn while dragging.
+  dragMoveEvent(event);
+  if (event->isAccepted()) setState(DraggingState);
 }
 
 void CChanvelView::dragMoveEvent(QDragMoveEvent* event) {
