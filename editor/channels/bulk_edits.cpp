@@ -72,6 +72,10 @@ FavEditResult RemoveFromFavourites(chdb::ChannelDatabase& db, chdb::ServiceKind 
   return result;
 }
 
+std::string FavStepName(bool add, int group) {
+  return (add ? "Add to FAV" : "Remove from FAV") + std::to_string(group + 1);
+}
+
 std::vector<int> MoveBlockAmongPositions(chdb::ChannelRecord* table, const std::vector<int>& positions,
                                          std::vector<int> selected, int before) {
   const int count = static_cast<int>(positions.size());

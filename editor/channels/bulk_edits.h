@@ -3,6 +3,7 @@
 // table; the favourite groups are kept in step with the channels' favBits.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "database/records.h"
@@ -31,6 +32,8 @@ FavEditResult AddToFavourites(chdb::ChannelDatabase& db, chdb::ServiceKind kind,
                               int group);
 FavEditResult RemoveFromFavourites(chdb::ChannelDatabase& db, chdb::ServiceKind kind,
                                    const std::vector<int>& positions, int group);
+// The undo step's name: "Add to FAV3", "Remove from FAV3".
+std::string FavStepName(bool add, int group);
 
 // Moves the records at positions[selected...] as one block, in their order, so that it stands
 // before the record at positions[before] (before == positions.size() puts it after the last);

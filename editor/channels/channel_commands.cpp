@@ -55,9 +55,7 @@ bool ChannelCommands::Changed(const std::string& stepName, StepFocus focus) {
   const std::vector<int> touched = focus.kind == listing_.kind ? focus.after : std::vector<int>{};
   doc_.RecordChange(stepName, std::move(focus));
   RefreshListing(db(), listing_, listing_.kind);
-  rowsToSelect_.clear();
-  for (int row = 0; row < listing_.RowCount(); ++row)
-    if (std::find(touched.begin(), touched.end(), listing_.rows[row]) != touched.end()) rowsToSelect_.push_back(row);
+  rowsToSelect_ = RowsOfPositions(listing_, touched);
   return true;
 }
 
@@ -108,7 +106,7 @@ bool ChannelCommands::DeleteChannels(const std::vector<int>& selectedRows) {
   std::vector<int> positions = PositionsOfRows(selectedRows);
   if (positions.empty() || !RowsMatchTable()) return false;
   if (!doc_.prompts().askYesNo("Are you sure to delete channel ?", "", PromptIcon::Question)) return false;
-  int firstRow = *std::min_element(selectedRows.begin(), selectedRows.end());
+  const int firstRow = *std::min_element(selectedRows.begin(), selectedRows.end());
   RemoveChannelsAt(db(), listing_.kind, positions);
   const int first = positions.front();
   Changed("Delete Channels", Focus(positions, first < db().Count(listing_.kind) ? std::vector<int>{first}
@@ -187,14 +185,14 @@ bool ChannelCommands::AddRowsToFavourites(const std::vector<int>& selectedRows, 
   FavEditResult result = AddToFavourites(db(), listing_.kind, positions, group);
   if (result.groupFull) ReportFullGroups({group});
   if (result.changed == 0) return false;
-  return Changed("Add to FAV" + std::to_string(group + 1), Focus(positions, positions));
+  return Changed(FavStepName(true, group), Focus(positions, positions));
 }
 
 bool ChannelCommands::RemoveRowsFromFavourites(const std::vector<int>& selectedRows, int group) {
   std::vector<int> positions = PositionsOfRows(selectedRows);
   if (positions.empty() || !RowsMatchTable()) return false;
   if (RemoveFromFavourites(db(), listing_.kind, positions, group).changed == 0) return false;
-  return Changed("Remove from FAV" + std::to_string(group + 1), Focus(positions, positions));
+  return Changed(FavStepName(false, group), Focus(positions, positions));
 }
 
 bool ChannelCommands::MoveRowsBefore(const std::vector<int>& selectedRows, int beforeRow) {

@@ -77,6 +77,13 @@ void FindChannels(chdb::ChannelDatabase& db, ChannelListing& listing, FindQuery 
 
 void ClearRows(ChannelListing& listing) { listing.rows.clear(); }
 
+std::vector<int> RowsOfPositions(const ChannelListing& listing, const std::vector<int>& positions) {
+  std::vector<int> rows;
+  for (int row = 0; row < listing.RowCount(); ++row)
+    if (std::find(positions.begin(), positions.end(), listing.rows[row]) != positions.end()) rows.push_back(row);
+  return rows;
+}
+
 int LastSelectedRow(const ChannelListing& listing, const std::vector<int>& selectedRows) {
   int last = -1;
   for (int row : selectedRows)

@@ -55,6 +55,9 @@ void ClearRows(ChannelListing& listing);
 // Whether a channel passes the filter (the satellite and transponder come from the database).
 bool PassesFilter(const chdb::ChannelDatabase& db, const chdb::ChannelRecord& channel, ListFilter filter);
 
+// The rows that show channels at the given table positions, in row order.
+std::vector<int> RowsOfPositions(const ChannelListing& listing, const std::vector<int>& positions);
+
 // The last selected row: the highest of the selected rows that the listing holds; -1 if none.
 int LastSelectedRow(const ChannelListing& listing, const std::vector<int>& selectedRows);
 

@@ -152,11 +152,7 @@ void CChanvelView::DatabaseRestored() {
   // The tree has listed the rows again; select the channels the undone or redone step touched.
   const History& history = doc_.UndoHistory();
   if (history.RestoredKind() != listing_.kind) return;
-  const std::vector<int>& positions = history.RestoredPositions();
-  std::vector<int> rows;
-  for (int row = 0; row < listing_.RowCount(); ++row)
-    if (std::find(positions.begin(), positions.end(), listing_.rows[row]) != positions.end()) rows.push_back(row);
-  SelectRows(rows);
+  SelectRows(RowsOfPositions(listing_, history.RestoredPositions()));
 }
 
 void CChanvelView::AfterChange(bool changed) {

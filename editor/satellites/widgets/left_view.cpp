@@ -262,7 +262,7 @@ bool CLeftView::DropChannelsOnFavGroup(const ChannelDrag& drag, int group) {
   FavEditResult result = AddToFavourites(doc_.db(), drag.kind, drag.positions, group);
   if (result.groupFull) doc_.prompts().message(kFavFullMessage, "", PromptIcon::Exclamation);
   if (result.changed == 0) return false;
-  doc_.RecordChange("Add to FAV" + std::to_string(group + 1), StepFocus{drag.kind, drag.positions, drag.positions});
+  doc_.RecordChange(FavStepName(true, group), StepFocus{drag.kind, drag.positions, drag.positions});
   Relist();
   return true;
 }
