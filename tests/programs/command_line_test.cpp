@@ -56,6 +56,7 @@ TEST(ProgramCommandLine, UsageErrorsAreOneLineOnStderrAndStatusOne) {
       NoDisplay("veltrin-cli") + " dump --xml " + kDemo,
       NoDisplay("ostrak-cli") + " --bogus",
       NoDisplay("ostrak-cli") + " --mode bogus --port /dev/null",
+      NoDisplay("rxemu") + " --bogus",
   };
   for (const std::string& command : cases) {
     EXPECT_EQ(Stdout(command).out, "") << command;
@@ -79,7 +80,8 @@ TEST(ProgramCommandLine, QtOptionsAreTakenByTheWindowPrograms) {
 TEST(ProgramCommandLine, EveryVeltrinCliCommandHasHelp) {
   CommandResult all = Stdout(NoDisplay("veltrin-cli") + " --help");
   ASSERT_EQ(all.status, 0);
-  // Command names are the first word of the lines under "commands:".
+  // Under "commands:", a command's line is indented by two spaces and starts with its name;
+  // its summary follows on a line indented further.
   const size_t start = all.out.find("commands:\n");
   ASSERT_NE(start, std::string::npos);
   const size_t end = all.out.find("\n\n", start);
@@ -87,12 +89,13 @@ TEST(ProgramCommandLine, EveryVeltrinCliCommandHasHelp) {
   for (size_t at = start + 10; at < end;) {
     const size_t eol = all.out.find('\n', at);
     const std::string line = all.out.substr(at, eol - at);
+    at = eol + 1;
+    if (line.rfind("   ", 0) == 0) continue;
     const std::string name = line.substr(2, line.find(' ', 2) - 2);
     CommandResult help = Stdout(NoDisplay("veltrin-cli") + " " + name + " --help");
     EXPECT_EQ(help.status, 0) << name;
     EXPECT_EQ(help.out.rfind("usage: veltrin-cli " + name, 0), 0u) << help.out;
     ++count;
-    at = eol + 1;
   }
   EXPECT_GE(count, 9u);
 }

@@ -46,7 +46,7 @@ int Fail(const std::string& message) {
 static void PrintUsage(std::FILE* out) {
   std::fprintf(out, "usage: veltrin-cli [--charset NAME] COMMAND ARGS...\n"
                     "       veltrin-cli --help | --version\n\ncommands:\n");
-  for (const cli::Command& c : cli::kCommands) std::fprintf(out, "  %-8s %-16s %s\n", c.name, c.usage, c.summary);
+  for (const cli::Command& c : cli::kCommands) std::fprintf(out, "  %s %s\n      %s\n", c.name, c.usage, c.summary);
   std::fprintf(out, "\noptions:\n  --charset NAME  the character set of the names in the file (default %s):\n   ",
                chdb::kDefaultNameCharset);
   for (const chdb::NameCharset& set : chdb::NameCharsets()) std::fprintf(out, " %s", set.id);
