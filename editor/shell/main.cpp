@@ -17,6 +17,8 @@ const common::ProgramInfo kProgram{"veltrin", "The channel editor for the receiv
 int main(int argc, char** argv) {
   if (auto status = common::AnswerCommandLine(argc, argv, kProgram)) return *status;
   QApplication app(argc, argv);
+  // Ties the windows to the installed desktop entry (its icon in docks and task bars).
+  QGuiApplication::setDesktopFileName(QStringLiteral("veltrin"));
   // Per-user settings (recent files, print preview pages) live under this organisation.
   QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
   QCoreApplication::setApplicationName(QString::fromLatin1(veltrin::kProgramName));

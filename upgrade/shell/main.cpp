@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
       nullptr, nullptr};
   if (auto status = common::AnswerCommandLine(argc, argv, program)) return *status;
   QApplication app(argc, argv);
+  // Ties the windows to the installed desktop entry (its icon in docks and task bars).
+  QGuiApplication::setDesktopFileName(QStringLiteral("ostrak"));
   QApplication::setApplicationName(QStringLiteral("ostrak"));
   QApplication::setWindowIcon(upgrade::ProgramIcon());
 
