@@ -11,7 +11,7 @@
 #include <QFileDialog>
 
 #include "editor/document/widgets/qt_prompts.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 #include "upgrade/shell/widgets/qt_prompts.h"
 #include "tests/support/fake_prompts.h"
 
@@ -48,7 +48,7 @@ TEST(QtPrompts, PresetPathAnswersOneOpenQuestionAndPassesTheRestOn) {
 // The save question is answered only by Yes or No: Escape and the window's close button,
 // which answer No in an ordinary box, do nothing there.
 TEST(QtPrompts, YesOrNoOnlyIgnoresEscapeAndTheCloseButton) {
-  uitest::App();
+  editortest::App();
   for (bool answer : {false, true}) {
     QtPrompts prompts;
     bool stillOpen = false;
@@ -73,20 +73,20 @@ TEST(QtPrompts, YesOrNoOnlyIgnoresEscapeAndTheCloseButton) {
 // One implementation, two programs' styles: the caption of a box without one, what the open
 // dialog accepts, whether the save dialog asks before replacing, and the filters offered.
 TEST(QtPrompts, EachProgramKeepsItsCaptionDialogsAndFilters) {
-  uitest::App();
+  editortest::App();
   struct Seen {
     QString caption, filters;
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
     bool confirmsOverwrite = false;
   };
   auto watchBox = [](Seen& seen) {
-    uitest::WhenModal<QMessageBox>([&seen](QMessageBox* box) {
+    editortest::WhenModal<QMessageBox>([&seen](QMessageBox* box) {
       seen.caption = box->windowTitle();
       box->button(QMessageBox::Ok)->click();
     });
   };
   auto watchFileDialog = [](Seen& seen) {
-    uitest::WhenModal<QFileDialog>([&seen](QFileDialog* dialog) {
+    editortest::WhenModal<QFileDialog>([&seen](QFileDialog* dialog) {
       seen.mode = dialog->fileMode();
       seen.filters = dialog->nameFilters().join(QLatin1String(";;"));
       seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);

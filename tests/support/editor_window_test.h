@@ -1,6 +1,6 @@
-// Shared pieces of the tree tests: one QApplication, the editor's main window over a
-// scripted prompts object, the sample database in a private folder, and helpers that answer
-// modal dialogs and popup menus from timers and click on tree nodes.
+// The editor's window tests (list and tree): one QApplication, the main window over a
+// scripted prompts object as the program builds it, the sample database in a private folder,
+// helpers that answer modal dialogs and popup menus from timers, and clicks on tree nodes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,12 +19,13 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "database/records.h"
 #include "editor/channels/widgets/chanvel_view.h"
+#include "editor/channels/widgets/channel_table_model.h"
 #include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/satellites/satellite_ops.h"
@@ -32,15 +35,15 @@
 #include "tests/support/fake_prompts.h"
 #include "tests/support/private_settings.h"
 
-namespace treetest {
+namespace editortest {
 
 inline QApplication& App() {
   static int argc = 1;
-  static char name[] = "editor_tree_test";
+  static char name[] = "editor_window_test";
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
-    // The tests run offscreen unless a platform is chosen (xcb under Xvfb for screenshots).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No display needed; a screenshot run asks for xcb under Xvfb explicitly.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     UsePrivateSettings();
     auto* a = new QApplication(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
@@ -62,12 +65,35 @@ void WhenModal(std::type_identity_t<std::function<void(T*)>> act) {
       timer->stop();
       timer->deleteLater();
       act(dialog);
+      // A dialog left open by a refused OK would block the test: close it and say so.
+      QPointer<QDialog> open(dialog);
+      QTimer::singleShot(3000, [open] {
+        if (open && open->isVisible()) {
+          ADD_FAILURE() << "dialog " << open->windowTitle().toStdString() << " was left open";
+          open->reject();
+        }
+      });
       return;
     }
     if (++*waited > 500) {
       timer->stop();
       timer->deleteLater();
       ADD_FAILURE() << "the expected dialog did not open";
+    }
+  });
+  timer->start();
+}
+
+// Runs act on the next popup menu once it is shown, then closes the popup.
+inline void WhenPopup(std::function<void(QMenu*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(menu);
+      menu->close();
     }
   });
   timer->start();
@@ -111,12 +137,24 @@ inline PopupWatch WhenPopup(const std::string& choice = {}) {
   return watch;
 }
 
+template <typename T>
+T* Child(QObject* parent, const char* name) {
+  T* child = parent->findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(child, nullptr) << "no child named " << name;
+  return child;
+}
+
+inline void SetText(QDialog* dialog, const char* editName, const QString& text) {
+  QLineEdit* edit = Child<QLineEdit>(dialog, editName);
+  if (edit) edit->setText(text);
+}
+
 inline std::string ExamplePath(const char* name) { return std::string(EXAMPLES_DIR) + "/" + name; }
 
 inline std::string Text(const QTreeWidgetItem* item) { return item ? item->text(0).toLatin1().toStdString() : "<none>"; }
 
-// The editor's main window over a scripted prompts object, as the program builds it.
-class TreeWindowTest : public ::testing::Test {
+// A main window over a scripted prompts object, as the program builds it.
+class WindowTest : public ::testing::Test {
  protected:
   using View = veltrin::CLeftView;
 
@@ -128,17 +166,23 @@ class TreeWindowTest : public ::testing::Test {
     frame = std::make_unique<veltrin::CMainFrame>(*doc);
     frame->show();
     QApplication::setActiveWindow(frame.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->activateWindow();
+    // Offscreen windows become active at once; under Xvfb without a window manager being
+    // shown is all a window gets.
+    if (!QTest::qWaitForWindowActive(frame.get(), 2000)) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
   }
   void TearDown() override {
     frame.reset();
     doc.reset();
   }
 
-  View& Tree() { return *frame->LeftView(); }
   veltrin::CChanvelView& List() { return *frame->ListView(); }
+  veltrin::CLeftView& Tree() { return *frame->LeftView(); }
   chdb::ChannelDatabase& Db() { return doc->db(); }
 
+  // The sample database copied into the test's own folder.
   std::string CopyDemo(const char* name = "demo.sdx") {
     const QString target = dir.filePath(QString::fromLatin1(name));
     QFile::remove(target);
@@ -150,6 +194,30 @@ class TreeWindowTest : public ::testing::Test {
     std::string path = CopyDemo();
     EXPECT_TRUE(frame->OpenFile(QString::fromStdString(path)));
     return path;
+  }
+  // Selects "Channel List" in the tree: all services of the current kind.
+  void ShowAllChannels() {
+    Tree().setCurrentItem(Tree().RootItem(veltrin::CLeftView::kChannelList));
+  }
+  void ClickIntoList() {
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QApplication::processEvents();
+  }
+  void SelectRows(std::initializer_list<int> rows) {
+    List().clearSelection();
+    for (int row : rows)
+      List().selectionModel()->select(List().model()->index(row, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  std::string NameAt(chdb::ServiceKind kind, int position) {
+    const chdb::ChannelRecord& ch = Db().Channels(kind)[position];
+    return chdb::FieldText(ch.name, sizeof ch.name);
+  }
+  QString Cell(int row, int viewColumn) {
+    return List().model()->index(row, viewColumn).data().toString();
+  }
+  QString Header(int viewColumn) {
+    return List().model()->headerData(viewColumn, Qt::Horizontal).toString();
   }
 
   QPoint Center(QTreeWidgetItem* item) {
@@ -216,4 +284,4 @@ class TreeWindowTest : public ::testing::Test {
   std::unique_ptr<veltrin::CMainFrame> frame;
 };
 
-}  // namespace treetest
+}  // namespace editortest
