@@ -86,6 +86,15 @@ std::optional<std::string> QtPrompts::askOpenPath(const std::string& title, cons
   return Chosen(dialog.selectedFiles().first());
 }
 
+std::optional<std::string> QtPrompts::askOpenPathIn(const std::string& title, const std::string& filter,
+                                                    const std::string& folder) {
+  QFileDialog dialog(parent_, QString::fromStdString(title), QString::fromStdString(folder), ConvertFileFilter(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(dialog.selectedFiles().first());
+}
+
 std::optional<std::string> QtPrompts::askSavePath(const std::string& title, const std::string& filter) {
   // The document asks before replacing a file, about the name it really writes (which may
   // differ from the typed one by an added extension), so the dialog asks nothing itself.

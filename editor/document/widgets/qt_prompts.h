@@ -27,6 +27,8 @@ class QtPrompts : public Prompts {
   bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) override;
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override;
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override;
+  std::optional<std::string> askOpenPathIn(const std::string& title, const std::string& filter,
+                                           const std::string& folder) override;
 
  private:
   QWidget* parent_;
@@ -56,6 +58,10 @@ class PresetOpenPrompts : public Prompts {
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override;
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override {
     return inner_.askSavePath(title, filter);
+  }
+  std::optional<std::string> askOpenPathIn(const std::string& title, const std::string& filter,
+                                           const std::string& folder) override {
+    return inner_.askOpenPathIn(title, filter, folder);
   }
 
  private:

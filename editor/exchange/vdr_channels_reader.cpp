@@ -1,0 +1,168 @@
+#include "editor/exchange/vdr_channels_reader.h"
+
+#include <string>
+#include <vector>
+
+namespace veltrin {
+
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const std::size_t at = text.find(separator);
+    parts.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    text.remove_prefix(at + 1);
+  }
+}
+
+std::string NameFromField(std::string_view field) {
+  field = field.substr(0, field.find(';'));  // the provider follows
+  field = field.substr(0, field.find(','));  // the short name follows
+  std::string name(field);
+  for (char& c : name)
+    if (c == '|') c = ':';
+  return name;
+}
+
+// Letters each followed by an optional number; the polarisation letters stand alone.
+bool ReadParameters(std::string_view text, TuningEntry& tuning) {
+  std::size_t i = 0;
+  bool polarised = false;
+  while (i < text.size()) {
+    const char letter = static_cast<char>(text[i] >= 'a' && text[i] <= 'z' ? text[i] - 'a' + 'A' : text[i]);
+    ++i;
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    const auto value = ParseDecimal(text.substr(start, i - start));
+    switch (letter) {
+      case 'H': case 'V': case 'L': case 'R':
+        tuning.polarisation = letter;
+        polarised = true;
+        break;
+      case 'C':
+        if (!value) return false;
+        tuning.fec = FecCodeFromVdr(*value);
+        break;
+      case 'S':
+        if (!value) return false;
+        tuning.delivery = *value == 0 ? DeliverySystem::DvbS : DeliverySystem::DvbS2;
+        break;
+      default:
+        break;  // inversion, modulation, rolloff, stream id and the rest matter not here
+    }
+  }
+  return polarised;
+}
+
+// "vpid", "vpid+pcr", either with "=mode".
+bool ReadVideo(std::string_view text, ServiceEntry& service) {
+  text = text.substr(0, text.find('='));
+  const std::size_t plus = text.find('+');
+  const auto video = ParseDecimal(text.substr(0, plus));
+  if (!video || *video > 0xFFFF) return false;
+  service.videoPid = static_cast<uint16_t>(*video);
+  if (plus == std::string_view::npos) return true;
+  const auto pcr = ParseDecimal(text.substr(plus + 1));
+  if (!pcr || *pcr > 0xFFFF) return false;
+  service.pcrPid = static_cast<uint16_t>(*pcr);
+  return true;
+}
+
+// "pid=lang+lang@type,..." with the Dolby PIDs after ";": all become audio tracks, the Dolby
+// ones last. A PID of 0 (no audio) is left out.
+bool ReadAudio(std::string_view text, ServiceEntry& service) {
+  for (std::string_view part : Split(text, ';')) {
+    if (part.empty()) continue;
+    for (std::string_view track : Split(part, ',')) {
+      const std::size_t equals = track.find('=');
+      const auto pid = ParseDecimal(track.substr(0, equals));
+      if (!pid || *pid > 0xFFFF) return false;
+      if (*pid == 0) continue;
+      AudioTrack audio{static_cast<uint16_t>(*pid), {}};
+      if (equals != std::string_view::npos) {
+        std::string_view language = track.substr(equals + 1);
+        language = language.substr(0, language.find_first_of("+@"));
+        audio.language = std::string(language);
+      }
+      service.audio.push_back(std::move(audio));
+    }
+  }
+  return true;
+}
+
+std::optional<bool> ReadScrambled(std::string_view text) {
+  bool scrambled = false;
+  for (std::string_view id : Split(text, ',')) {
+    if (id.empty() || id.size() > 8) return std::nullopt;
+    for (char c : id) {
+      const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+      if (!hex) return std::nullopt;
+      scrambled = scrambled || c != '0';
+    }
+  }
+  return scrambled;
+}
+
+std::optional<ServiceEntry> ServiceFromLine(std::string_view line) {
+  const std::vector<std::string_view> fields = Split(line, ':');
+  if (fields.size() < 10) return std::nullopt;
+  ServiceEntry service;
+  service.name = NameFromField(fields[0]);
+  const auto frequency = ParseDecimal(fields[1]);
+  const auto symbolRate = ParseDecimal(fields[4]);
+  const auto teletext = ParseDecimal(fields[7].substr(0, fields[7].find(';')));
+  const auto scrambled = ReadScrambled(fields[8]);
+  const auto serviceId = ParseDecimal(fields[9]);
+  if (!frequency || !symbolRate || !teletext || *teletext > 0xFFFF || !scrambled || !serviceId ||
+      *serviceId > 0xFFFF)
+    return std::nullopt;
+  const std::string_view source = fields[3];
+  service.satellite = !source.empty() && source.front() == 'S';
+  if (service.satellite) {
+    service.position = ParseOrbitalPosition(source.substr(1));
+    if (!service.position) return std::nullopt;
+    if (!ReadParameters(fields[2], service.tuning)) return std::nullopt;
+  } else {
+    service.tuning.delivery = DeliverySystem::Other;
+  }
+  // Satellite frequencies are in MHz; larger values are taken as kHz.
+  service.tuning.frequencyKHz = *frequency < 100000 ? *frequency * 1000 : *frequency;
+  service.tuning.symbolRate = *symbolRate < 1000000 ? *symbolRate * 1000 : *symbolRate;
+  if (!ReadVideo(fields[5], service) || !ReadAudio(fields[6], service)) return std::nullopt;
+  service.teletextPid = static_cast<uint16_t>(*teletext);
+  service.scrambled = *scrambled;
+  service.serviceId = static_cast<uint16_t>(*serviceId);
+  return service;
+}
+
+}  // namespace
+
+int FecCodeFromVdr(uint32_t value) {
+  switch (value) {
+    case 0: case 999: return 0;
+    case 12: return 1;
+    case 23: return 2;
+    case 34: return 3;
+    case 56: return 4;
+    case 78: return 5;
+    default: return kFecWithoutCode;
+  }
+}
+
+std::optional<ChannelList> ReadVdrChannels(std::string_view text) {
+  ChannelList list;
+  while (!text.empty()) {
+    const std::string_view line = TrimBlanks(NextLine(text));
+    if (line.empty() || line.front() == ':') continue;  // a group separator
+    if (auto service = ServiceFromLine(line))
+      list.entries.push_back(std::move(*service));
+    else
+      ++list.unreadable;
+  }
+  if (list.entries.empty()) return std::nullopt;
+  return list;
+}
+
+}  // namespace veltrin
