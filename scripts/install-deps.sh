@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   poppler-utils ffmpeg fonts-dejavu-core fonts-liberation
   python3 locales
+  dtv-scan-tables dvb-tools
 )
 
 missing=()

@@ -121,8 +121,11 @@ std::optional<ServiceEntry> ServiceFromLine(std::string_view line) {
   const std::string_view source = fields[3];
   service.satellite = !source.empty() && source.front() == 'S';
   if (service.satellite) {
-    service.position = ParseOrbitalPosition(source.substr(1));
-    if (!service.position) return std::nullopt;
+    // dvb-format-convert writes a bare "S": a satellite, but no position to route by.
+    if (source.size() > 1) {
+      service.position = ParseOrbitalPosition(source.substr(1));
+      if (!service.position) return std::nullopt;
+    }
     if (!ReadParameters(fields[2], service.tuning)) return std::nullopt;
   } else {
     service.tuning.delivery = DeliverySystem::Other;

@@ -203,6 +203,23 @@ TEST(VdrChannelsReader, ReadsEachField) {
   EXPECT_FALSE(list->entries[3].satellite);
 }
 
+TEST(VdrChannelsReader, ReadsWhatDvbFormatConvertWrites) {
+  // dvb-format-convert -I DVBV5 -O VDR: the parameters in another order, a source without a
+  // position (the service goes to the satellite chosen), no video mode.
+  const auto list = ReadVdrChannels("RTL Television:12187:S0HC34I999:S:27500:163:104,106:0:0:12003:0:0:0\n");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->entries.size(), 1u);
+  const ServiceEntry& rtl = list->entries[0];
+  EXPECT_TRUE(rtl.satellite);
+  EXPECT_FALSE(rtl.position);
+  EXPECT_EQ(rtl.tuning.delivery, DeliverySystem::DvbS);
+  EXPECT_EQ(rtl.tuning.polarisation, 'H');
+  EXPECT_EQ(rtl.tuning.fec, 3);
+  EXPECT_EQ(rtl.videoPid, 163);
+  EXPECT_EQ(rtl.audio.size(), 2u);
+  EXPECT_EQ(rtl.teletextPid, 0);
+}
+
 TEST(VdrChannelsReader, RefusesTextThatIsNoChannelList) {
   for (const char* text : {"", ":only a group\n", "a:b:c\n"}) EXPECT_FALSE(ReadVdrChannels(text)) << text;
   EXPECT_FALSE(ReadChannelFile(ReadFile(kData / "dvb-s/Hotbird-13.0E")));
