@@ -27,6 +27,7 @@ std::vector<Dvbv5Section> ReadDvbv5Sections(std::string_view text) {
       const std::size_t close = line.rfind(']');
       const std::size_t end = close == std::string_view::npos ? line.size() : close;
       sections.push_back({TrimBlanks(line.substr(1, end - 1)), {}});
+      sections.back().keys.reserve(12);  // a channel file's section has about ten keys
       continue;
     }
     const std::size_t equals = line.find('=');

@@ -65,10 +65,23 @@ using ChannelList = ReadList<ServiceEntry>;
 int FecCodeFromText(std::string_view text);
 
 // A whole unsigned decimal number of at most 9 digits; nothing otherwise.
-std::optional<uint32_t> ParseDecimal(std::string_view text);
+inline std::optional<uint32_t> ParseDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  uint32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return value;
+}
 
 // Text without the blanks, tabs and carriage returns around it.
-std::string_view TrimBlanks(std::string_view text);
+inline std::string_view TrimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 }  // namespace veltrin
 

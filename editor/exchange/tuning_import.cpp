@@ -1,7 +1,5 @@
 #include "editor/exchange/tuning_import.h"
 
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "database/language_codes.h"
@@ -33,15 +31,62 @@ uint64_t TransponderKey(uint32_t satellite, uint32_t frequencyMHz, uint32_t pola
 
 enum class Placement { Added, Present, S2, Fec, Range, Full };
 
+// A map from 64-bit keys (never all ones) to ints, open addressing in one block: an import
+// builds one per call over the whole transponder or channel table, so building must be cheap.
+class FlatMap {
+ public:
+  explicit FlatMap(std::size_t expected) {
+    std::size_t capacity = 16;
+    while (capacity < expected * 2) capacity *= 2;
+    slots_.assign(capacity, {kEmpty, 0});
+  }
+  // The value stored under key, or nullptr.
+  int* Find(uint64_t key) {
+    for (std::size_t i = Hash(key);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i].first == key) return &slots_[i].second;
+      if (slots_[i].first == kEmpty) return nullptr;
+    }
+  }
+  // Stores value under key unless the key is there already.
+  void Insert(uint64_t key, int value) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    for (std::size_t i = Hash(key);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i].first == key) return;
+      if (slots_[i].first == kEmpty) {
+        slots_[i] = {key, value};
+        ++count_;
+        return;
+      }
+    }
+  }
+
+ private:
+  static constexpr uint64_t kEmpty = ~0ull;
+  std::size_t Hash(uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (slots_.size() - 1);
+  }
+  void Grow() {
+    std::vector<std::pair<uint64_t, int>> old(slots_.size() * 2, {kEmpty, 0});
+    old.swap(slots_);
+    count_ = 0;
+    for (const auto& [key, value] : old)
+      if (key != kEmpty) Insert(key, value);
+  }
+
+  std::vector<std::pair<uint64_t, int>> slots_;
+  std::size_t count_ = 0;
+};
+
 // Finds or adds transponders. Keeps what a lookup needs (the transponders by satellite,
 // frequency and polarisation, the tpIds in use) so that an import stays linear in the file and
 // the table, whatever their sizes.
 class TransponderPlacer {
  public:
-  explicit TransponderPlacer(ChannelDatabase& db) : db_(db), usedIds_(chdb::kMaxTransponders, false) {
+  TransponderPlacer(ChannelDatabase& db, std::size_t entries)
+      : db_(db), byKey_(static_cast<std::size_t>(db.transponderCount) + entries), usedIds_(chdb::kMaxTransponders, false) {
     for (int i = 0; i < db.transponderCount; ++i) {
       const chdb::TransponderRecord& tp = db.transponders[i];
-      byKey_.try_emplace(TransponderKey(tp.Satellite(), tp.frequency, tp.Polarisation()), i);
+      byKey_.Insert(TransponderKey(tp.Satellite(), tp.frequency, tp.Polarisation()), i);
       if (tp.TpId() < static_cast<uint32_t>(chdb::kMaxTransponders)) usedIds_[tp.TpId()] = true;
     }
   }
@@ -61,7 +106,7 @@ class TransponderPlacer {
       return {Placement::Range};
     const uint32_t polarisation = entry.polarisation == 'V' || entry.polarisation == 'R' ? 1 : 0;
     const uint64_t key = TransponderKey(static_cast<uint32_t>(satellite), frequency, polarisation);
-    if (auto found = byKey_.find(key); found != byKey_.end()) return {Placement::Present, found->second};
+    if (const int* found = byKey_.Find(key)) return {Placement::Present, *found};
     if (db_.transponderCount >= chdb::kMaxTransponders) return {Placement::Full};
 
     chdb::TransponderRecord tp = NewTransponderDefaults(satellite);
@@ -72,7 +117,7 @@ class TransponderPlacer {
     tp.SetTpId(static_cast<uint32_t>(NextFreeId()));
     const int index = db_.transponderCount++;
     db_.transponders[index] = tp;
-    byKey_.emplace(key, index);
+    byKey_.Insert(key, index);
     return {Placement::Added, index};
   }
 
@@ -86,7 +131,7 @@ class TransponderPlacer {
   }
 
   ChannelDatabase& db_;
-  std::unordered_map<uint64_t, int> byKey_;
+  FlatMap byKey_;
   std::vector<bool> usedIds_;
   int nextId_ = 0;
 };
@@ -188,7 +233,7 @@ ImportReport ImportScanTable(ChannelDatabase& db, int satellite, const ScanTable
   ImportReport report;
   report.unreadable = table.unreadable;
   if (satellite < 0 || satellite >= db.satelliteCount) return report;
-  TransponderPlacer placer(db);
+  TransponderPlacer placer(db, table.entries.size());
   for (const TuningEntry& entry : table.entries) Count(report.transponders, placer.Place(satellite, entry).placement, entry);
   return report;
 }
@@ -197,12 +242,13 @@ ImportReport ImportChannelList(ChannelDatabase& db, int satellite, const Channel
   ImportReport report;
   report.unreadable = list.unreadable;
   if (satellite < 0 || satellite >= db.satelliteCount) return report;
-  TransponderPlacer placer(db);
-  // Each transponder is counted once, however many services name it.
-  std::unordered_map<uint64_t, TransponderPlacer::Result> placed;
-  std::unordered_set<chdb::ChannelKey> keys;
+  TransponderPlacer placer(db, list.entries.size());
+  // Each transponder is counted once, however many services name it: what placing it gave.
+  std::vector<TransponderPlacer::Result> results;
+  FlatMap placed(list.entries.size());
+  FlatMap keys(static_cast<std::size_t>(db.tvCount + db.radioCount) + list.entries.size());
   for (chdb::ServiceKind kind : {chdb::ServiceKind::Tv, chdb::ServiceKind::Radio})
-    for (int i = 0; i < db.Count(kind); ++i) keys.insert(chdb::KeyOf(db.Channels(kind)[i]));
+    for (int i = 0; i < db.Count(kind); ++i) keys.Insert(static_cast<uint32_t>(chdb::KeyOf(db.Channels(kind)[i])), 0);
 
   ChannelTally& tally = report.channels;
   for (const ServiceEntry& service : list.entries) {
@@ -218,23 +264,24 @@ ImportReport ImportChannelList(ChannelDatabase& db, int satellite, const Channel
     const TuningEntry& tuning = service.tuning;
     const uint64_t key = TransponderKey(static_cast<uint32_t>(target), RoundedThousands(tuning.frequencyKHz),
                                         static_cast<uint32_t>(tuning.polarisation));
-    auto found = placed.find(key);
-    if (found == placed.end()) {
-      const TransponderPlacer::Result result = placer.Place(target, tuning);
-      Count(report.transponders, result.placement, tuning);
-      found = placed.emplace(key, result).first;
+    const int* known = placed.Find(key);
+    if (!known) {
+      results.push_back(placer.Place(target, tuning));
+      Count(report.transponders, results.back().placement, tuning);
+      placed.Insert(key, static_cast<int>(results.size()) - 1);
     }
-    switch (found->second.placement) {
+    const TransponderPlacer::Result& result = results[known ? static_cast<std::size_t>(*known) : results.size() - 1];
+    switch (result.placement) {
       case Placement::S2: ++tally.skippedS2; continue;
       case Placement::Fec: ++tally.skippedFec; continue;
       case Placement::Range: ++tally.skippedRange; continue;
       case Placement::Full: ++tally.skippedFull; continue;
       case Placement::Added: case Placement::Present: break;
     }
-    const auto tpId = static_cast<uint16_t>(db.transponders[found->second.index].TpId());
+    const auto tpId = static_cast<uint16_t>(db.transponders[result.index].TpId());
     chdb::ChannelRecord ch = ChannelFromService(service, tpId);
     if (ch.serviceNumber == 0) ch.serviceNumber = NextServiceNumber(db, tpId);
-    if (keys.count(chdb::KeyOf(ch))) {
+    if (keys.Find(static_cast<uint32_t>(chdb::KeyOf(ch)))) {
       ++tally.present;
       continue;
     }
@@ -243,7 +290,7 @@ ImportReport ImportChannelList(ChannelDatabase& db, int satellite, const Channel
       ++tally.skippedFull;
       continue;
     }
-    keys.insert(chdb::KeyOf(ch));
+    keys.Insert(static_cast<uint32_t>(chdb::KeyOf(ch)), 0);
     ++(*kind == chdb::ServiceKind::Tv ? tally.tvAdded : tally.radioAdded);
   }
   return report;

@@ -1,18 +1,19 @@
 #include "editor/exchange/vdr_channels_reader.h"
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace veltrin {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
+// Calls take(part) for each part of text between separators; stops early when take says false.
+template <typename Take>
+bool ForEachPart(std::string_view text, char separator, Take take) {
   while (true) {
     const std::size_t at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
+    if (!take(text.substr(0, at))) return false;
+    if (at == std::string_view::npos) return true;
     text.remove_prefix(at + 1);
   }
 }
@@ -35,19 +36,23 @@ bool ReadParameters(std::string_view text, TuningEntry& tuning) {
     ++i;
     const std::size_t start = i;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-    const auto value = ParseDecimal(text.substr(start, i - start));
+    const auto value = [&] { return ParseDecimal(text.substr(start, i - start)); };
     switch (letter) {
       case 'H': case 'V': case 'L': case 'R':
         tuning.polarisation = letter;
         polarised = true;
         break;
       case 'C':
-        if (!value) return false;
-        tuning.fec = FecCodeFromVdr(*value);
+        if (const auto fec = value())
+          tuning.fec = FecCodeFromVdr(*fec);
+        else
+          return false;
         break;
       case 'S':
-        if (!value) return false;
-        tuning.delivery = *value == 0 ? DeliverySystem::DvbS : DeliverySystem::DvbS2;
+        if (const auto system = value())
+          tuning.delivery = *system == 0 ? DeliverySystem::DvbS : DeliverySystem::DvbS2;
+        else
+          return false;
         break;
       default:
         break;  // inversion, modulation, rolloff, stream id and the rest matter not here
@@ -73,41 +78,48 @@ bool ReadVideo(std::string_view text, ServiceEntry& service) {
 // "pid=lang+lang@type,..." with the Dolby PIDs after ";": all become audio tracks, the Dolby
 // ones last. A PID of 0 (no audio) is left out.
 bool ReadAudio(std::string_view text, ServiceEntry& service) {
-  for (std::string_view part : Split(text, ';')) {
-    if (part.empty()) continue;
-    for (std::string_view track : Split(part, ',')) {
-      const std::size_t equals = track.find('=');
-      const auto pid = ParseDecimal(track.substr(0, equals));
-      if (!pid || *pid > 0xFFFF) return false;
-      if (*pid == 0) continue;
-      AudioTrack audio{static_cast<uint16_t>(*pid), {}};
-      if (equals != std::string_view::npos) {
-        std::string_view language = track.substr(equals + 1);
-        language = language.substr(0, language.find_first_of("+@"));
-        audio.language = std::string(language);
-      }
-      service.audio.push_back(std::move(audio));
+  service.audio.reserve(4);
+  const auto readTrack = [&service](std::string_view track) {
+    if (track.empty()) return true;  // an empty Dolby part
+    const std::size_t equals = track.find('=');
+    const auto pid = ParseDecimal(track.substr(0, equals));
+    if (!pid || *pid > 0xFFFF) return false;
+    if (*pid == 0) return true;
+    AudioTrack audio{static_cast<uint16_t>(*pid), {}};
+    if (equals != std::string_view::npos) {
+      std::string_view language = track.substr(equals + 1);
+      audio.language = std::string(language.substr(0, language.find_first_of("+@")));
     }
-  }
-  return true;
+    service.audio.push_back(std::move(audio));
+    return true;
+  };
+  return ForEachPart(text, ';', [&](std::string_view part) { return ForEachPart(part, ',', readTrack); });
 }
 
 std::optional<bool> ReadScrambled(std::string_view text) {
   bool scrambled = false;
-  for (std::string_view id : Split(text, ',')) {
-    if (id.empty() || id.size() > 8) return std::nullopt;
+  const bool read = ForEachPart(text, ',', [&scrambled](std::string_view id) {
+    if (id.empty() || id.size() > 8) return false;
     for (char c : id) {
       const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-      if (!hex) return std::nullopt;
+      if (!hex) return false;
       scrambled = scrambled || c != '0';
     }
-  }
+    return true;
+  });
+  if (!read) return std::nullopt;
   return scrambled;
 }
 
 std::optional<ServiceEntry> ServiceFromLine(std::string_view line) {
-  const std::vector<std::string_view> fields = Split(line, ':');
-  if (fields.size() < 10) return std::nullopt;
+  // Name:Frequency:Parameters:Source:Srate:VPID:APID:TPID:CAID:SID, then NID:TID:RID (unused).
+  std::array<std::string_view, 10> fields;
+  std::size_t count = 0;
+  ForEachPart(line, ':', [&](std::string_view field) {
+    if (count < fields.size()) fields[count] = field;
+    return ++count < fields.size();
+  });
+  if (count < fields.size()) return std::nullopt;
   ServiceEntry service;
   service.name = NameFromField(fields[0]);
   const auto frequency = ParseDecimal(fields[1]);
@@ -156,6 +168,7 @@ int FecCodeFromVdr(uint32_t value) {
 
 std::optional<ChannelList> ReadVdrChannels(std::string_view text) {
   ChannelList list;
+  list.entries.reserve(text.size() / 64 + 1);  // lines of real lists run from 60 to 150 bytes
   while (!text.empty()) {
     const std::string_view line = TrimBlanks(NextLine(text));
     if (line.empty() || line.front() == ':') continue;  // a group separator
