@@ -2,6 +2,7 @@
 // the report, the nodes that follow the database, and one undoable step per import.
 #include <QComboBox>
 #include <QPushButton>
+#include <QSplitter>
 
 #include "tests/editor_tree/tree_test_support.h"
 
@@ -86,6 +87,29 @@ TEST_F(TreeListImport, ChannelsGoToTheChosenSatelliteAndTheListFollows) {
   EXPECT_EQ(Db().tvCount, tv + 1);
   EXPECT_EQ(doc->UndoHistory().StepCount(), steps);
   EXPECT_NE(fake.seen.back().text.find("Channels already present: 2\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes the window after a scan table went onto a new satellite to VELTRIN_IMPORT_SCREENSHOT
+// when that is set (run under Xvfb with QT_QPA_PLATFORM=xcb for real fonts).
+TEST_F(TreeListImport, Screenshot) {
+  const QByteArray target = qgetenv("VELTRIN_IMPORT_SCREENSHOT");
+  if (target.isEmpty()) GTEST_SKIP() << "VELTRIN_IMPORT_SCREENSHOT not set";
+  OpenDemo();
+  fake.pathAnswers = {std::string(PROJECT_DATA_DIR) + "/dvb-s/Sirius-5.0E"};
+  ChooseSatellite("Import Scan Table", -1);
+  RunMenuItem(Root(CLeftView::kAntenna), "Import Scan Table...");
+  const int added = Db().satelliteCount - 1;
+  Tree().setCurrentItem(Sat(added));
+  Tree().expandItem(Sat(added));
+  frame->resize(1100, 620);
+  if (auto* split = frame->findChild<QSplitter*>()) split->setSizes({460, 640});
+  Tree().scrollToItem(Sat(added), QAbstractItemView::PositionAtTop);
+  QTest::qWait(200);
+  EXPECT_TRUE(frame->grab().save(QString::fromLocal8Bit(target)));
 }
 
 }  // namespace
