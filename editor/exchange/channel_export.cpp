@@ -1,18 +1,17 @@
 #include "editor/exchange/channel_export.h"
 
-#include <strings.h>
 #include <sys/stat.h>
 
 #include "database/atomic_file.h"
 #include "editor/document/chanvel_doc.h"
+#include "editor/exchange/tuning_entries.h"
 
 namespace veltrin {
 
 namespace {
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() &&
-         strncasecmp(text.data() + text.size() - suffix.size(), suffix.data(), suffix.size()) == 0;
+  return text.size() >= suffix.size() && EqualsIgnoringCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
 const char* Extension(ExportFormat format) { return format == ExportFormat::Csv ? ".csv" : ".conf"; }

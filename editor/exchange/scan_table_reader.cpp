@@ -1,22 +1,15 @@
 #include "editor/exchange/scan_table_reader.h"
 
-#include <strings.h>
-
 #include <string>
 #include <vector>
-
 
 namespace veltrin {
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
 DeliverySystem DeliveryFromText(std::string_view text) {
-  if (text.empty() || SameIgnoringCase(text, "DVBS") || SameIgnoringCase(text, "DVB-S")) return DeliverySystem::DvbS;
-  if (SameIgnoringCase(text, "DVBS2") || SameIgnoringCase(text, "DVB-S2")) return DeliverySystem::DvbS2;
+  if (text.empty() || EqualsIgnoringCase(text, "DVBS") || EqualsIgnoringCase(text, "DVB-S")) return DeliverySystem::DvbS;
+  if (EqualsIgnoringCase(text, "DVBS2") || EqualsIgnoringCase(text, "DVB-S2")) return DeliverySystem::DvbS2;
   return DeliverySystem::Other;
 }
 
@@ -77,7 +70,7 @@ std::optional<char> PolarisationLetter(std::string_view text) {
       {"HORIZONTAL", 'H'}, {"VERTICAL", 'V'}, {"LEFT", 'L'}, {"RIGHT", 'R'},
       {"H", 'H'},          {"V", 'V'},        {"L", 'L'},    {"R", 'R'}};
   for (const auto& [name, letter] : kNames)
-    if (SameIgnoringCase(text, name)) return letter;
+    if (EqualsIgnoringCase(text, name)) return letter;
   return std::nullopt;
 }
 

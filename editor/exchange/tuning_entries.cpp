@@ -9,14 +9,13 @@ int FecCodeFromText(std::string_view text) {
   if (text.empty()) return 0;
   for (int code = 1; code <= 5; ++code)
     if (text == kCodes[code]) return code;
-  const std::string upper(text);
-  if (strcasecmp(upper.c_str(), "AUTO") == 0 || strcasecmp(upper.c_str(), "NONE") == 0) return 0;
+  if (EqualsIgnoringCase(text, "AUTO") || EqualsIgnoringCase(text, "NONE")) return 0;
   return kFecWithoutCode;
 }
 
-}  // namespace veltrin
-
-namespace veltrin {
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
 
 std::string_view NextLine(std::string_view& rest) {
   const std::size_t end = rest.find('\n');
@@ -25,10 +24,6 @@ std::string_view NextLine(std::string_view& rest) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   return line;
 }
-
-}  // namespace veltrin
-
-namespace veltrin {
 
 std::optional<OrbitalPosition> ParseOrbitalPosition(std::string_view text) {
   if (text.size() < 2) return std::nullopt;

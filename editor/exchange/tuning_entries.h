@@ -75,6 +75,9 @@ inline std::optional<uint32_t> ParseDecimal(std::string_view text) {
   return value;
 }
 
+// a and b equal when ASCII letters are compared without regard to case.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 // Text without the blanks, tabs and carriage returns around it.
 inline std::string_view TrimBlanks(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
@@ -83,16 +86,8 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-}  // namespace veltrin
-
-namespace veltrin {
-
 // Takes the next line off rest (without its "\n" and a "\r" before it).
 std::string_view NextLine(std::string_view& rest);
-
-}  // namespace veltrin
-
-namespace veltrin {
 
 // "19.2E", "30W", "103w": a position of at most 180.0 degrees with one optional decimal and the
 // direction letter last; nothing for anything else.
