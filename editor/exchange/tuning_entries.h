@@ -31,7 +31,7 @@ struct OrbitalPosition {
   bool operator==(const OrbitalPosition&) const = default;
 };
 
-struct AudioTrack {
+struct ServiceAudio {
   uint16_t pid = 0;
   std::string language;  // ISO 639-2 code as written, empty when none
 };
@@ -47,7 +47,7 @@ struct ServiceEntry {
   uint16_t videoPid = 0;     // 0: none (a radio service)
   uint16_t pcrPid = 0;       // 0: none given
   uint16_t teletextPid = 0;  // 0: none
-  std::vector<AudioTrack> audio;
+  std::vector<ServiceAudio> audio;
   bool scrambled = false;
 };
 

@@ -161,7 +161,7 @@ chdb::ChannelRecord ChannelFromService(const ServiceEntry& service, uint16_t tpI
   ch.tpId = tpId;
   ch.videoPid = StreamPid(service.videoPid);
   ch.teletextPid = StreamPid(service.teletextPid);
-  for (const AudioTrack& track : service.audio) {
+  for (const ServiceAudio& track : service.audio) {
     if (ch.audioCount >= chdb::kMaxAudio || StreamPid(track.pid) == kNullPid) continue;
     uint32_t entry = chdb::SetAudioPid(0, track.pid);
     entry = chdb::SetAudioLanguage(entry, chdb::LanguageFromIsoCode(track.language));

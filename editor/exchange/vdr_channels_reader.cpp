@@ -85,7 +85,7 @@ bool ReadAudio(std::string_view text, ServiceEntry& service) {
     const auto pid = ParseDecimal(track.substr(0, equals));
     if (!pid || *pid > 0xFFFF) return false;
     if (*pid == 0) return true;
-    AudioTrack audio{static_cast<uint16_t>(*pid), {}};
+    ServiceAudio audio{static_cast<uint16_t>(*pid), {}};
     if (equals != std::string_view::npos) {
       std::string_view language = track.substr(equals + 1);
       audio.language = std::string(language.substr(0, language.find_first_of("+@")));
