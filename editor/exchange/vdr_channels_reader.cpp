@@ -111,7 +111,8 @@ std::optional<bool> ReadScrambled(std::string_view text) {
   return scrambled;
 }
 
-std::optional<ServiceEntry> ServiceFromLine(std::string_view line) {
+// Reads one line into service (a fresh entry); false when it is not a channel.
+bool ReadServiceLine(std::string_view line, ServiceEntry& service) {
   // Name:Frequency:Parameters:Source:Srate:VPID:APID:TPID:CAID:SID, then NID:TID:RID (unused).
   std::array<std::string_view, 10> fields;
   std::size_t count = 0;
@@ -119,8 +120,7 @@ std::optional<ServiceEntry> ServiceFromLine(std::string_view line) {
     if (count < fields.size()) fields[count] = field;
     return ++count < fields.size();
   });
-  if (count < fields.size()) return std::nullopt;
-  ServiceEntry service;
+  if (count < fields.size()) return false;
   service.name = NameFromField(fields[0]);
   const auto frequency = ParseDecimal(fields[1]);
   const auto symbolRate = ParseDecimal(fields[4]);
@@ -129,27 +129,27 @@ std::optional<ServiceEntry> ServiceFromLine(std::string_view line) {
   const auto serviceId = ParseDecimal(fields[9]);
   if (!frequency || !symbolRate || !teletext || *teletext > 0xFFFF || !scrambled || !serviceId ||
       *serviceId > 0xFFFF)
-    return std::nullopt;
+    return false;
   const std::string_view source = fields[3];
   service.satellite = !source.empty() && source.front() == 'S';
   if (service.satellite) {
     // dvb-format-convert writes a bare "S": a satellite, but no position to route by.
     if (source.size() > 1) {
       service.position = ParseOrbitalPosition(source.substr(1));
-      if (!service.position) return std::nullopt;
+      if (!service.position) return false;
     }
-    if (!ReadParameters(fields[2], service.tuning)) return std::nullopt;
+    if (!ReadParameters(fields[2], service.tuning)) return false;
   } else {
     service.tuning.delivery = DeliverySystem::Other;
   }
   // Satellite frequencies are in MHz; larger values are taken as kHz.
   service.tuning.frequencyKHz = *frequency < 100000 ? *frequency * 1000 : *frequency;
   service.tuning.symbolRate = *symbolRate < 1000000 ? *symbolRate * 1000 : *symbolRate;
-  if (!ReadVideo(fields[5], service) || !ReadAudio(fields[6], service)) return std::nullopt;
+  if (!ReadVideo(fields[5], service) || !ReadAudio(fields[6], service)) return false;
   service.teletextPid = static_cast<uint16_t>(*teletext);
   service.scrambled = *scrambled;
   service.serviceId = static_cast<uint16_t>(*serviceId);
-  return service;
+  return true;
 }
 
 }  // namespace
@@ -172,10 +172,11 @@ std::optional<ChannelList> ReadVdrChannels(std::string_view text) {
   while (!text.empty()) {
     const std::string_view line = TrimBlanks(NextLine(text));
     if (line.empty() || line.front() == ':') continue;  // a group separator
-    if (auto service = ServiceFromLine(line))
-      list.entries.push_back(std::move(*service));
-    else
+    // Read in place: a service is large, and most lines are channels.
+    if (!ReadServiceLine(line, list.entries.emplace_back())) {
+      list.entries.pop_back();
       ++list.unreadable;
+    }
   }
   if (list.entries.empty()) return std::nullopt;
   return list;
