@@ -28,4 +28,10 @@ class Prompts {
   // Open- and save-style file questions; filter in the "Name (*.x)|*.x|...||" form. nullopt on Cancel.
   virtual std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) = 0;
   virtual std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) = 0;
+  // An open-style question that starts in folder (empty: where the dialog would start anyway).
+  virtual std::optional<std::string> askOpenPathIn(const std::string& title, const std::string& filter,
+                                                   const std::string& folder) {
+    (void)folder;
+    return askOpenPath(title, filter);
+  }
 };

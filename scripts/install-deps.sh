@@ -15,6 +15,7 @@ packages=(
   python3 locales
   scdoc librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   man-db bsdextrautils lintian dpkg-dev
+  dtv-scan-tables dvb-tools
 )
 
 missing=()

@@ -135,16 +135,26 @@ bool QtPrompts::askYesOrNoOnly(const std::string& text, const std::string& capti
          QMessageBox::Yes;
 }
 
-std::optional<std::string> QtPrompts::askOpenPath(const std::string& title, const std::string& filter) {
+std::optional<std::string> QtPrompts::AskOpen(const std::string& title, const std::string& filter,
+                                              const std::string& folder, bool existingOnly) {
   NormalPointer pointer;
-  QFileDialog dialog(parent_, QString::fromStdString(title), QString(),
+  QFileDialog dialog(parent_, QString::fromStdString(title), QString::fromStdString(folder),
                      ConvertFileFilter(filter, style_.filtersInBothCases));
   dialog.setObjectName(QStringLiteral("fileDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   // AnyFile lets a name be typed for a file that does not exist yet (the editor's New).
-  dialog.setFileMode(style_.openExistingOnly ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setFileMode(existingOnly ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return Chosen(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> QtPrompts::askOpenPath(const std::string& title, const std::string& filter) {
+  return AskOpen(title, filter, {}, style_.openExistingOnly);
+}
+
+std::optional<std::string> QtPrompts::askOpenPathIn(const std::string& title, const std::string& filter,
+                                                    const std::string& folder) {
+  return AskOpen(title, filter, folder, true);
 }
 
 std::optional<std::string> QtPrompts::askSavePath(const std::string& title, const std::string& filter) {

@@ -37,8 +37,14 @@ class QtPrompts : public Prompts {
   bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) override;
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override;
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override;
+  // Always a file that exists: this question picks a file to read.
+  std::optional<std::string> askOpenPathIn(const std::string& title, const std::string& filter,
+                                           const std::string& folder) override;
 
  private:
+  std::optional<std::string> AskOpen(const std::string& title, const std::string& filter, const std::string& folder,
+                                     bool existingOnly);
+
   PromptStyle style_;
   QWidget* parent_;
 };

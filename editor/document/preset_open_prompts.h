@@ -41,6 +41,10 @@ class PresetOpenPrompts : public Prompts {
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override {
     return inner_.askSavePath(title, filter);
   }
+  std::optional<std::string> askOpenPathIn(const std::string& title, const std::string& filter,
+                                           const std::string& folder) override {
+    return inner_.askOpenPathIn(title, filter, folder);
+  }
 
  private:
   Prompts& inner_;

@@ -24,6 +24,7 @@
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/document/widgets/qt_prompts.h"
+#include "editor/exchange/widgets/exchange_dialogs.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/about_dialog.h"
 #include "editor/shell/toolbar_icons.h"
@@ -158,6 +159,11 @@ void CMainFrame::CreateActions() {
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabase); });
   connect(MakeAction("saveAs", "Save &As...", "Save the active document with a new name\nSave As"),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabaseAs); });
+  connect(MakeAction("export", "&Export...", "Write the TV or radio channels as a CSV table or a VDR channels.conf\nExport"),
+          &QAction::triggered, this, [this] {
+            ExportChannelsCommand(doc_.db(), doc_.prompts(),
+                                  [this](const ExportChoice& opened) { return RunExportDialog(opened, this); });
+          });
   connect(MakeAction("print", "&Print...\tCtrl+P", "Print the active document\nPrint",
                      QKeySequence(Qt::CTRL | Qt::Key_P)),
           &QAction::triggered, this, [this] {
@@ -277,6 +283,7 @@ void CMainFrame::CreateMenus() {
   fileMenu_->addSeparator();
   fileMenu_->addAction(Action("save"));
   fileMenu_->addAction(Action("saveAs"));
+  fileMenu_->addAction(Action("export"));
   fileMenu_->addSeparator();
   fileMenu_->addAction(Action("print"));
   fileMenu_->addAction(Action("printPreview"));
@@ -474,6 +481,7 @@ void CMainFrame::UpdateCommandStates() {
   Action("save")->setEnabled(doc_.IsCommandEnabled(DocCommand::Save));
   Action("saveAs")->setEnabled(doc_.IsCommandEnabled(DocCommand::SaveAs));
   Action("close")->setEnabled(doc_.IsCommandEnabled(DocCommand::Close));
+  Action("export")->setEnabled(doc_.db().databaseOpen);
   // Print and Print Preview go to the active pane: the list or the tree.
   Action("print")->setEnabled(true);
   Action("printPreview")->setEnabled(true);

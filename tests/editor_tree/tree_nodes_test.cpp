@@ -174,7 +174,8 @@ TEST_F(TreeNodes, SelectionDecidesWhatTheChannelListShows) {
 
 TEST_F(TreeNodes, EachNodeKindHasItsMenuAndTheMenuFollowsTheSelectedNode) {
   OpenDemo();
-  const std::vector<std::string> antenna = {"Add Antenna", "Load Satellite from html file of satellite listing site..."};
+  const std::vector<std::string> antenna = {"Add Antenna", "Load Satellite from html file of satellite listing site...",
+                                            "Import Scan Table...", "Import Channels..."};
   const std::vector<std::string> satellite = {"Add Antenna",  "Edit Antenna",    "Move Antenna",
                                               "Swap Antenna", "Delete Antenna",  "-",
                                               "Add Transponder", "-", "Modify Transponders"};

@@ -66,6 +66,13 @@ class FakePrompts : public Prompts {
     seen.push_back({"open", title, filter, PromptIcon::None});
     return nextPath(title);
   }
+  // The folders that askOpenPathIn questions started in, in order.
+  std::vector<std::string> openFolders;
+  std::optional<std::string> askOpenPathIn(const std::string& title, const std::string& filter,
+                                           const std::string& folder) override {
+    openFolders.push_back(folder);
+    return askOpenPath(title, filter);
+  }
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override {
     seen.push_back({"save", title, filter, PromptIcon::None});
     return nextPath(title);

@@ -18,6 +18,12 @@ const Command kCommands[] = {
     {"tree", "FILE", "print the satellite tree as the editor shows it, every node expanded", RunTree},
     {"duplicates", "FILE [--radio]", "print the TV (or radio) duplicate groups as JSON", RunDuplicates},
     {"dedupe", "IN OUT", "delete all but the first channel of each same-service group, write OUT", RunDedupe},
+    {"import-scan", "IN TABLE OUT (--satellite INDEX | --new-satellite)",
+     "import a DVB-S scan table's transponders into IN, write OUT", RunImportScan},
+    {"import-channels", "IN FILE OUT --satellite INDEX",
+     "import a dvbv5-scan channel file or VDR channels.conf into IN, write OUT", RunImportChannels},
+    {"export", "IN OUT [--radio|--all]", "write the TV (radio, all) channels to OUT, a .csv or a VDR .conf",
+     RunExport},
 };
 
 const Command& CommandNamed(const char* name) {

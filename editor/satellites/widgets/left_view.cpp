@@ -19,6 +19,8 @@
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/document/widgets/print_preview.h"
 #include "editor/document/widgets/print_resolution.h"
+#include "editor/exchange/import_commands.h"
+#include "editor/exchange/widgets/exchange_dialogs.h"
 #include "editor/satellites/html_import.h"
 #include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/settings_forms.h"
@@ -434,6 +436,30 @@ void CLeftView::OnImportListingPage() {
   if (!added.empty()) Changed("Import Listing Page");
 }
 
+void CLeftView::OnImportScanTable() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Root || node.root != kAntenna) return;
+  const auto outcome = ImportScanTableCommand(doc_.db(), doc_.prompts(), [this](const SatelliteChoiceRequest& request) {
+    return RunSatelliteChooser(request, kImportScanTableCaption, "Satellite that receives the transponders:", this);
+  });
+  ListImported(outcome && outcome->Changed(), kImportScanTableCaption);
+}
+
+void CLeftView::OnImportChannels() {
+  const Node node = SelectedNode();
+  if (!DatabaseOpen() || node.kind != NodeKind::Root || node.root != kAntenna) return;
+  const auto outcome = ImportChannelsCommand(doc_.db(), doc_.prompts(), [this](const SatelliteChoiceRequest& request) {
+    return RunSatelliteChooser(request, kImportChannelsCaption, "Satellite that receives the channels:", this);
+  });
+  ListImported(outcome && outcome->Changed(), kImportChannelsCaption);
+}
+
+void CLeftView::ListImported(bool changed, const char* stepName) {
+  if (!changed) return;
+  RebuildSatelliteNodes();
+  Changed(stepName);
+}
+
 void CLeftView::OnRenameFavGroup() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::FavGroup) return;
@@ -468,6 +494,8 @@ bool CLeftView::FillContextMenu(QMenu& menu) {
       if (node.root != kAntenna) return false;
       item("Add Antenna", &CLeftView::OnAddAntenna);
       item(kImportMenuText, &CLeftView::OnImportListingPage);
+      item(kImportScanTableText, &CLeftView::OnImportScanTable);
+      item(kImportChannelsText, &CLeftView::OnImportChannels);
       return true;
     case NodeKind::Satellite:
       item("Add Antenna", &CLeftView::OnAddAntenna);

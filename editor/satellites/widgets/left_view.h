@@ -79,6 +79,8 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   void OnDeleteTransponder();
   void OnModifyTransponders();
   void OnImportListingPage();
+  void OnImportScanTable();
+  void OnImportChannels();
   void OnRenameFavGroup();
   void OnParentalControl();
   void OnOtherSetting();
@@ -130,6 +132,8 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   void UpdateTransponderText(int satellite, int position);
   QTreeWidgetItem* AppendTransponderNode(int satellite, int transponder);
   QPrinter& Printer();
+  // After an import of a scan table or a channel list: the nodes and the list follow.
+  void ListImported(bool changed, const char* stepName);
 
   CChanvelDoc& doc_;
   CChanvelView& list_;

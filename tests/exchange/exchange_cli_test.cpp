@@ -1,0 +1,121 @@
+// veltrin-cli import-scan, import-channels and export run as programs on the shared data: the
+// report keys, the exit status, and OUT left unwritten for a file of another kind.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "database/default_database.h"
+#include "database/sdx_file.h"
+#include "tests/support/run_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kData = PROJECT_DATA_DIR;
+
+class ExchangeCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("exchange_cli_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto db = std::make_unique<chdb::ChannelDatabase>();
+    chdb::ResetToNewDatabase(*db);
+    in = (dir / "in.sdx").string();
+    out = (dir / "out.sdx").string();
+    ASSERT_EQ(chdb::WriteSdxFile(in, *db), chdb::WriteOutcome::Written);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  static CommandResult Cli(const std::string& args) {
+    return RunCommand(std::string(PROJECT_BIN_DIR) + "/veltrin-cli " + args);
+  }
+  std::unique_ptr<chdb::ChannelDatabase> Read(const std::string& path) {
+    auto db = std::make_unique<chdb::ChannelDatabase>();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    EXPECT_TRUE(file);
+    if (!file) return db;
+    EXPECT_TRUE(chdb::ReadSdxFile(file, *db));
+    std::fclose(file);
+    return db;
+  }
+
+  fs::path dir;
+  std::string in, out;
+};
+
+TEST_F(ExchangeCli, ScanTableThenChannelsThenExport) {
+  const CommandResult table = Cli("import-scan " + in + " " + kData + "/dvb-s/Astra-19.2E " + out +
+                                  " --new-satellite");
+  ASSERT_EQ(table.status, 0) << table.out;
+  EXPECT_EQ(table.out, "added: 0\npresent: 0\nskipped-s2: 1\nskipped-fec: 0\nskipped-full: 0\n");
+  auto db = Read(out);
+  ASSERT_EQ(db->satelliteCount, 1);
+  EXPECT_EQ(db->satellites[0].Name(), "Astra-19.2E");
+  EXPECT_EQ(db->satellites[0].Angle(), 192u);
+
+  const std::string withChannels = (dir / "channels.sdx").string();
+  const CommandResult channels =
+      Cli("import-channels " + out + " " + kData + "/services/vdr-channels.conf " + withChannels + " --satellite 0");
+  ASSERT_EQ(channels.status, 0) << channels.out;
+  std::istringstream lines(channels.out);
+  std::string line;
+  std::vector<std::string> keys;
+  while (std::getline(lines, line)) keys.push_back(line.substr(0, line.find(':')));
+  EXPECT_EQ(keys, (std::vector<std::string>{"added", "present", "skipped-s2", "skipped-fec", "skipped-full",
+                                            "skipped-other-satellite", "tv-added", "radio-added"}));
+  db = Read(withChannels);
+  EXPECT_NE(channels.out.find("tv-added: " + std::to_string(db->tvCount) + "\n"), std::string::npos);
+  EXPECT_NE(channels.out.find("radio-added: " + std::to_string(db->radioCount) + "\n"), std::string::npos);
+  EXPECT_GT(db->tvCount, 0);
+
+  const std::string csv = (dir / "all.csv").string();
+  ASSERT_EQ(Cli("export " + withChannels + " " + csv + " --all").status, 0);
+  std::ifstream csvFile(csv, std::ios::binary);
+  int rows = 0;
+  while (std::getline(csvFile, line)) ++rows;
+  EXPECT_EQ(rows, 1 + db->tvCount + db->radioCount);
+  const std::string conf = (dir / "radio.conf").string();
+  ASSERT_EQ(Cli("export " + withChannels + " " + conf + " --radio").status, 0);
+  std::ifstream confFile(conf, std::ios::binary);
+  rows = 0;
+  while (std::getline(confFile, line)) ++rows;
+  EXPECT_EQ(rows, db->radioCount);
+}
+
+TEST_F(ExchangeCli, AFileOfAnotherKindLeavesOutUnwritten) {
+  struct Case {
+    std::string args, file;
+  };
+  const std::string vdr = kData + "/services/vdr-channels.conf";
+  const std::string table = kData + "/dvb-s/Hotbird-13.0E";
+  for (const Case& c : std::vector<Case>{{"import-scan " + in + " " + vdr + " " + out + " --new-satellite", vdr},
+                                         {"import-channels " + in + " " + table + " " + out + " --satellite 0", table},
+                                         {"import-scan " + in + " " + in + " " + out + " --satellite 0", in}}) {
+    const CommandResult r = Cli(c.args);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    EXPECT_NE(r.out.find(c.file), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(out)) << c.args;
+  }
+}
+
+TEST_F(ExchangeCli, RefusesBadArguments) {
+  for (const std::string& args :
+       {"import-scan " + in + " " + kData + "/dvb-s/Thor-1.0W " + out,  // neither option
+        "import-scan " + in + " " + kData + "/dvb-s/Thor-1.0W " + out + " --satellite 0 --new-satellite",
+        "import-scan " + in + " " + kData + "/dvb-s/Thor-1.0W " + out + " --satellite 0",  // no satellite 0
+        "import-channels " + in + " " + kData + "/services/vdr-channels.conf " + out + " --new-satellite",
+        "export " + in + " " + (dir / "list.txt").string()}) {
+    const CommandResult r = Cli(args);
+    EXPECT_NE(r.status, 0) << args;
+    EXPECT_FALSE(fs::exists(out)) << args;
+  }
+}
+
+}  // namespace

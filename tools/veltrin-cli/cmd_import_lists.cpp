@@ -1,0 +1,130 @@
+// veltrin-cli import-scan IN TABLE OUT (--satellite INDEX | --new-satellite) and
+// veltrin-cli import-channels IN FILE OUT --satellite INDEX: the editor's "Import Scan Table..."
+// and "Import Channels..." on the database read from IN, written to OUT. The report goes to
+// standard output as "key: value" lines; a file that is not of the kind leaves OUT unwritten.
+#include <cstdio>
+#include <optional>
+
+#include "commands.h"
+#include "editor/exchange/scan_table_reader.h"
+#include "editor/exchange/tuning_import.h"
+#include "editor/satellites/html_import.h"
+#include "editor/satellites/satellite_ops.h"
+
+namespace cli {
+
+namespace {
+
+struct ImportArgs {
+  std::string in, file, out;
+  std::optional<int> satellite;
+  bool newSatellite = false;
+};
+
+std::optional<int> ParseIndex(const std::string& text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// Three paths and the satellite options; nothing (after the usage line) when they do not fit.
+std::optional<ImportArgs> ParseImportArgs(const Args& args, bool allowNew, const char* usage) {
+  ImportArgs parsed;
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--satellite" && i + 1 < args.size() && !parsed.satellite) {
+      parsed.satellite = ParseIndex(args[++i]);
+      if (!parsed.satellite) {
+        Fail("--satellite needs a satellite's 0-based position, as 'dump' lists them");
+        return std::nullopt;
+      }
+    } else if (args[i] == "--new-satellite" && allowNew) {
+      parsed.newSatellite = true;
+    } else {
+      paths.push_back(args[i]);
+    }
+  }
+  if (paths.size() != 3 || parsed.newSatellite == parsed.satellite.has_value()) {
+    Fail(std::string("usage: veltrin-cli ") + usage);
+    return std::nullopt;
+  }
+  parsed.in = paths[0];
+  parsed.file = paths[1];
+  parsed.out = paths[2];
+  return parsed;
+}
+
+bool SatelliteExists(const chdb::ChannelDatabase& db, const ImportArgs& args) {
+  if (*args.satellite < db.satelliteCount) return true;
+  Fail(args.in + " has no satellite " + std::to_string(*args.satellite) + " (it has " +
+       std::to_string(db.satelliteCount) + "; positions start at 0); " + args.out + " not written");
+  return false;
+}
+
+void PrintTransponderKeys(const veltrin::TransponderTally& t) {
+  std::printf("added: %d\npresent: %d\nskipped-s2: %d\nskipped-fec: %d\nskipped-full: %d\n", t.added, t.present,
+              t.skippedS2, t.skippedFec, t.skippedFull);
+}
+
+// Model messages (only "Satellites are full" can come) go to stderr.
+class StderrPrompts : public Prompts {
+ public:
+  void message(const std::string& text, const std::string&, PromptIcon) override { Fail(text); }
+  bool askYesNo(const std::string&, const std::string&, PromptIcon) override { return false; }
+  std::optional<std::string> askOpenPath(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+int RunImportScan(const Args& args) {
+  const auto parsed = ParseImportArgs(args, true, "import-scan IN TABLE OUT (--satellite INDEX | --new-satellite)");
+  if (!parsed) return 1;
+  auto db = LoadDatabase(parsed->in);
+  if (!db) return 1;
+  const auto bytes = veltrin::ReadPageFile(parsed->file);
+  if (!bytes) return Fail(parsed->file + ": cannot read the file; " + parsed->out + " not written");
+  const auto table = veltrin::ReadScanTable(*bytes);
+  if (!table) return Fail(parsed->file + ": not a DVB-S scan table; " + parsed->out + " not written");
+  int satellite = 0;
+  if (parsed->newSatellite) {
+    StderrPrompts prompts;
+    const auto added = veltrin::AddSatellite(
+        *db, prompts, veltrin::SatelliteForScanTable(veltrin::LastPathComponent(parsed->file)));
+    if (!added) return 1;
+    satellite = *added;
+  } else {
+    if (!SatelliteExists(*db, *parsed)) return 1;
+    satellite = *parsed->satellite;
+  }
+  const veltrin::ImportReport report = veltrin::ImportScanTable(*db, satellite, *table);
+  PrintTransponderKeys(report.transponders);
+  std::fflush(stdout);
+  return SaveDatabase(parsed->out, *db) ? 0 : 1;
+}
+
+int RunImportChannels(const Args& args) {
+  const auto parsed = ParseImportArgs(args, false, "import-channels IN FILE OUT --satellite INDEX");
+  if (!parsed) return 1;
+  auto db = LoadDatabase(parsed->in);
+  if (!db) return 1;
+  const auto bytes = veltrin::ReadPageFile(parsed->file);
+  if (!bytes) return Fail(parsed->file + ": cannot read the file; " + parsed->out + " not written");
+  const auto list = veltrin::ReadChannelFile(*bytes);
+  if (!list)
+    return Fail(parsed->file + ": neither a dvbv5-scan channel file nor a VDR channels.conf; " + parsed->out +
+                " not written");
+  if (!SatelliteExists(*db, *parsed)) return 1;
+  const veltrin::ImportReport report = veltrin::ImportChannelList(*db, *parsed->satellite, *list);
+  PrintTransponderKeys(report.transponders);
+  std::printf("skipped-other-satellite: %d\ntv-added: %d\nradio-added: %d\n", report.channels.skippedOtherSatellite,
+              report.channels.tvAdded, report.channels.radioAdded);
+  std::fflush(stdout);
+  return SaveDatabase(parsed->out, *db) ? 0 : 1;
+}
+
+}  // namespace cli
