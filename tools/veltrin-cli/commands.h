@@ -28,6 +28,7 @@ int RunImportHtml(const Args& args);
 int RunTree(const Args& args);
 int RunDuplicates(const Args& args);
 int RunDedupe(const Args& args);
+int RunDiff(const Args& args);
 
 // Reads an SDX file as the editor's Open does (favourite groups rebuilt). On failure prints
 // "veltrin-cli: FILE: reason" on stderr and returns null.

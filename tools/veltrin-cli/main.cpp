@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"tree", "FILE", "print the satellite tree as the editor shows it, every node expanded", RunTree},
     {"duplicates", "FILE [--radio]", "print the TV (or radio) duplicate groups as JSON", RunDuplicates},
     {"dedupe", "IN OUT", "delete all but the first channel of each same-service group, write OUT", RunDedupe},
+    {"diff", "A B", "print what changes from database A to B as JSON; exit 3 when they differ", RunDiff},
 };
 
 const Command& CommandNamed(const char* name) {
