@@ -316,7 +316,7 @@ TEST_F(ReceiverTest, Screenshot) {
   ComparisonDialog dialog(veltrin::MakeComparisonReport(*receiver, Db()), QStringLiteral("What will change on the receiver"),
                           ComparisonDialog::Buttons::SendOrCancel, frame.get());
   dialog.Tree()->expandAll();
-  dialog.resize(620, 440);
+  dialog.resize(620, 330);
   dialog.show();
   QTest::qWait(200);
   EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(target)));
