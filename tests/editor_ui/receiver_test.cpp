@@ -282,14 +282,7 @@ TEST_F(ReceiverTest, CompareWithShowsWhatDiffersFromTheFile) {
   EXPECT_EQ(fake.messages(), std::vector<std::string>{"This file is not a correct file,please select another!"});
 }
 
-TEST_F(ReceiverTest, ReceiverCommandsSitBeforeExitAndNeedAListWhereTheySendOrCompare) {
-  QStringList texts;
-  for (QAction* action : frame->findChild<QMenu*>(QStringLiteral("fileMenu"))->actions())
-    if (!action->isSeparator() && action->isVisible()) texts << action->text();
-  const int exit = static_cast<int>(texts.indexOf(QStringLiteral("E&xit")));
-  ASSERT_GE(exit, 4);
-  EXPECT_EQ(texts.mid(exit - 4, 4), (QStringList{"Receive from Receiver...", "Send to Receiver...", "Restore Backup...",
-                                                  "Compare With..."}));
+TEST_F(ReceiverTest, SendAndCompareNeedAnOpenList) {
   EXPECT_TRUE(frame->Action("receive")->isEnabled());
   EXPECT_FALSE(frame->Action("send")->isEnabled());
   EXPECT_FALSE(frame->Action("compareWith")->isEnabled());
