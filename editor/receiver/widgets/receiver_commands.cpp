@@ -77,7 +77,9 @@ bool ReceiverCommands::Receive() {
     Tell("The receiver's list was received, but no backup of it could be kept: " + backup.error +
              "\nSave the list to keep it.",
          PromptIcon::Exclamation);
-  return OpenAsNewList(file, "Untitled (received from the receiver)");
+  if (OpenAsNewList(file, "Untitled (received from the receiver)")) return true;
+  if (backup.written) Tell("The received list was not opened; it is kept in " + backup.path + ".", PromptIcon::Information);
+  return false;
 }
 
 bool ReceiverCommands::Send() {
