@@ -6,16 +6,6 @@
 
 namespace upgrade {
 
-std::vector<uint8_t> UploadedFileBytes(const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) {
-  chdb::SdxHeader out = header;
-  std::memcpy(out.magic, "QVD", 3);
-  out.checksum = chdb::SdxChecksum(data, count);
-  std::vector<uint8_t> file(sizeof out + count);
-  std::memcpy(file.data(), &out, sizeof out);
-  if (count > 0) std::memcpy(file.data() + sizeof out, data, count);
-  return file;
-}
-
 std::string FirstSdxDifference(const std::vector<uint8_t>& sent, const std::vector<uint8_t>& readBack) {
   const std::size_t h = chdb::kSdxHeaderSize;
   if (sent.size() < h || readBack.size() < h) return chdb::FirstByteDifference(sent, readBack);

@@ -18,10 +18,6 @@
 
 namespace upgrade {
 
-// The SDX file bytes an upload delivered: the received header with magic "QVD" and the checksum
-// of the data block, then the data block, as "Upload Data" would write them.
-std::vector<uint8_t> UploadedFileBytes(const chdb::SdxHeader& header, const uint8_t* data, std::size_t count);
-
 // The first difference between the SDX file that was sent and the one read back, in words
 // ("data block byte 17 is 0x12 where 0x13 was sent"); empty when the receiver holds exactly what
 // was sent. The header is compared as an upload returns it (magic and checksum rewritten).
