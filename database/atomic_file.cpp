@@ -27,8 +27,11 @@ mode_t NewFileMode() {
 }  // namespace
 
 AtomicFile::~AtomicFile() {
+  // The cause of a failed write stays in errno for the caller's message.
+  const int cause = errno;
   if (fd_ >= 0) ::close(fd_);
   if (!temp_.empty()) ::unlink(temp_.c_str());
+  errno = cause;
 }
 
 bool AtomicFile::Open() {
@@ -40,7 +43,10 @@ bool AtomicFile::Open() {
   }
   mode_ = NewFileMode();
   if (::stat(target_.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) return false;
+    if (!S_ISREG(st.st_mode)) {
+      errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+      return false;
+    }
     mode_ = st.st_mode & 07777;
   }
   std::string temp = target_ + ".XXXXXX";
@@ -56,7 +62,10 @@ std::size_t AtomicFile::Write(const void* data, std::size_t length) {
   while (fd_ >= 0 && done < length) {
     const ssize_t n = ::write(fd_, bytes + done, length - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      break;
+    }
     done += static_cast<std::size_t>(n);
   }
   return done;

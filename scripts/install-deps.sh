@@ -13,6 +13,8 @@ packages=(
   xvfb xauth x11-utils imagemagick
   poppler-utils ffmpeg fonts-dejavu-core fonts-liberation
   python3 locales
+  scdoc librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  man-db bsdextrautils lintian dpkg-dev
 )
 
 missing=()

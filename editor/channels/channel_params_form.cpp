@@ -4,7 +4,7 @@
 
 #include "database/name_charset.h"
 #include "editor/channels/channel_table_ops.h"
-#include "editor/channels/dialog_fields.h"
+#include "editor/document/dialog_fields.h"
 #include "editor/satellites/satellite_texts.h"
 
 namespace veltrin {

@@ -1,14 +1,9 @@
 #include "editor/satellites/satellite_forms.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
-#include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "editor/document/dialog_fields.h"
 #include "editor/satellites/satellite_texts.h"
 
 namespace veltrin {
@@ -23,78 +18,12 @@ constexpr double kAngleMax = 180.0;
 constexpr long kFrequencyMin = 1, kFrequencyMax = 20000;
 constexpr long kSymbolRateMin = 2000, kSymbolRateMax = 45000;
 
-bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-
-// Whole number, optionally signed and surrounded by blanks; saturates far outside any range.
-std::optional<long long> ParseInteger(const std::string& text) {
-  std::size_t i = 0, n = text.size();
-  while (i < n && IsBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::size_t digitsStart = i;
-  long long value = 0;
-  while (i < n && text[i] >= '0' && text[i] <= '9') {
-    if (value < 1'000'000'000'000LL) value = value * 10 + (text[i] - '0');
-    ++i;
-  }
-  if (i == digitsStart) return std::nullopt;
-  while (i < n && IsBlank(text[i])) ++i;
-  if (i != n) return std::nullopt;
-  return negative ? -value : value;
-}
-
-// Numbers are read and written with "." as the decimal point whatever the user's locale.
-locale_t CLocale() {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  return c;
-}
-
-std::optional<double> ParseNumber(const std::string& text) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  double value = strtod_l(begin, &end, CLocale());
-  if (end == begin || !std::isfinite(value)) return std::nullopt;
-  while (*end != '\0' && IsBlank(*end)) ++end;
-  if (*end != '\0' || end != begin + text.size()) return std::nullopt;
-  return value;
-}
-
-std::string FormatNumber(double value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  return std::string(buffer, result.ptr);
-}
-
 template <std::size_t N>
 int SelectionOf(uint32_t code, const std::array<const char*, N>&) {
   return code < N ? static_cast<int>(code) : -1;
 }
 
 }  // namespace
-
-std::optional<std::string> CheckIntegerText(const std::string& text, long low, long high) {
-  auto value = ParseInteger(text);
-  if (!value) return std::string("Please enter an integer.");
-  if (*value < low || *value > high)
-    return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
-  return std::nullopt;
-}
-
-std::optional<std::string> CheckNumberText(const std::string& text, double low, double high) {
-  auto value = ParseNumber(text);
-  if (!value) return std::string("Please enter a number.");
-  if (*value < low || *value > high)
-    return "Please enter a number between " + FormatNumber(low) + " and " + FormatNumber(high) + ".";
-  return std::nullopt;
-}
-
-std::optional<std::string> CheckTextLength(const std::string& text, std::size_t maxLength) {
-  if (text.size() <= maxLength) return std::nullopt;
-  return "Please enter no more than " + std::to_string(maxLength) + " characters.";
-}
-
-long IntegerOfText(const std::string& text) { return static_cast<long>(ParseInteger(text).value_or(0)); }
-double NumberOfText(const std::string& text) { return ParseNumber(text).value_or(0.0); }
 
 uint32_t AngleTenthsOfText(const std::string& text) {
   double degrees = NumberOfText(text);

@@ -81,17 +81,6 @@ std::optional<std::string> CheckTransponderForm(const TransponderForm& form);
 // selection keeps the stored code.
 chdb::TransponderRecord ApplyTransponderForm(const chdb::TransponderRecord& opened, const TransponderForm& form);
 
-// The dialogs' field checks, with their messages.
-// A whole number in [low, high]: "Please enter an integer." / "Please enter an integer between %1 and %2."
-std::optional<std::string> CheckIntegerText(const std::string& text, long low, long high);
-// A decimal number in [low, high]: "Please enter a number." / "Please enter a number between %1 and %2."
-std::optional<std::string> CheckNumberText(const std::string& text, double low, double high);
-// "Please enter no more than %1 characters."
-std::optional<std::string> CheckTextLength(const std::string& text, std::size_t maxLength);
-// The value of a text that passed CheckIntegerText / CheckNumberText.
-long IntegerOfText(const std::string& text);
-double NumberOfText(const std::string& text);
-
 // Angle typed in degrees to tenths, truncated ("19.29" gives 192); tenths to the text shown.
 uint32_t AngleTenthsOfText(const std::string& text);
 std::string AngleText(uint32_t tenths);

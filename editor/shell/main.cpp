@@ -2,12 +2,23 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "common/qt/program_options.h"
 #include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/shell/main_frame.h"
 
+namespace {
+
+const common::ProgramInfo kProgram{"veltrin", "The channel editor for the receiver's SDX channel databases.", "FILE",
+                                   "The SDX channel database to open."};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (auto status = common::AnswerCommandLine(argc, argv, kProgram)) return *status;
   QApplication app(argc, argv);
+  // Ties the windows to the installed desktop entry (its icon in docks and task bars).
+  QGuiApplication::setDesktopFileName(QStringLiteral("veltrin"));
   // Per-user settings (recent files, print preview pages) live under this organisation.
   QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
   QCoreApplication::setApplicationName(QString::fromLatin1(veltrin::kProgramName));
@@ -21,9 +32,9 @@ int main(int argc, char** argv) {
 
   // A file named on the command line goes through the document's Open, once the window is up
   // so that its messages have a window to sit on.
-  const QStringList args = QCoreApplication::arguments();
-  if (args.size() > 1) {
-    const QString path = args.at(1);
+  const QStringList files = common::FileArguments(kProgram);
+  if (!files.isEmpty()) {
+    const QString path = files.first();
     QTimer::singleShot(0, &frame, [&frame, path] { frame.OpenFile(path); });
   }
   return app.exec();

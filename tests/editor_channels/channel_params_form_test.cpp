@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "db_builder.h"
-#include "editor/channels/dialog_fields.h"
+#include "editor/document/dialog_fields.h"
 #include "tests/support/fake_prompts.h"
 
 using chdb::ServiceKind;
@@ -310,12 +310,43 @@ TEST_F(FormTest, OddStoredValuesOpenSafely) {
 TEST(DialogFields, ParseInteger) {
   struct Case {
     const char* text;
-    std::optional<int> value;
+    std::optional<long long> value;
   };
   for (Case c : {Case{"0", 0}, Case{"8191", 8191}, Case{" +12\t", 12}, Case{"-7", -7}, Case{"", std::nullopt},
                  Case{" ", std::nullopt}, Case{"1 2", std::nullopt}, Case{"0x10", std::nullopt},
-                 Case{"-", std::nullopt}, Case{"2147483647", 2147483647}, Case{"2147483648", std::nullopt}})
+                 Case{"-", std::nullopt}, Case{"+ 5", std::nullopt}, Case{"2147483647", 2147483647},
+                 Case{"2147483648", 2147483648}})
     EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
+}
+
+// The channel dialogs' int fields and the satellite dialogs' range checks read with the same
+// parser and say the same things.
+TEST(DialogFields, IntFieldsAndRangeChecksAgree) {
+  struct Case {
+    const char* text;
+    std::optional<int> pid;      // what a PID field takes
+    const char* message;         // what it says otherwise
+  };
+  const Case cases[] = {
+      {"8191", 8191, nullptr},
+      {" 1 ", 1, nullptr},
+      {"0", std::nullopt, "Please enter an integer between 1 and 8191."},
+      {"8192", std::nullopt, "Please enter an integer between 1 and 8191."},
+      {"x", std::nullopt, "Please enter an integer."},
+      {"2147483648", std::nullopt, "Please enter an integer."},  // does not fit the field
+  };
+  for (const Case& c : cases) {
+    FakePrompts prompts;
+    EXPECT_EQ(ReadPidField(c.text, prompts), c.pid) << c.text;
+    if (c.message) {
+      ASSERT_EQ(prompts.seen.size(), 1u) << c.text;
+      EXPECT_EQ(prompts.seen[0], (RecordedPrompt{"message", c.message, "", PromptIcon::Exclamation}));
+    } else {
+      EXPECT_TRUE(prompts.seen.empty()) << c.text;
+    }
+  }
+  EXPECT_EQ(CheckIntegerText("99999999999999999999", 1, 20000), "Please enter an integer between 1 and 20000.");
+  EXPECT_EQ(CheckIntegerText("8192", kMinPid, kMaxPid), "Please enter an integer between 1 and 8191.");
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(ImportHtmlCli, NamesAreStoredInTheChosenCharacterSetAndShownAsUtf8) {
     fs::remove(out);
   }
   CliRun unknown = RunCli("--charset KOI8-R tree " + Quoted(input_));
-  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.status, 1);
   EXPECT_NE(unknown.output.find("unknown character set 'KOI8-R'"), std::string::npos) << unknown.output;
 }
 

@@ -1,3 +1,4 @@
+#include "editor/document/dialog_fields.h"
 #include "editor/satellites/satellite_forms.h"
 
 #include <gtest/gtest.h>

@@ -13,12 +13,12 @@
 #include "database/sdx_file.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
-#include "tests/editor_tree/tree_test_support.h"
+#include "tests/support/editor_window_test.h"
 
 namespace {
 
-using treetest::Text;
-using treetest::WhenModal;
+using editortest::Text;
+using editortest::WhenModal;
 using veltrin::CLeftView;
 
 void SetEdit(QDialog* dialog, const char* name, const QString& text) {
@@ -37,7 +37,7 @@ void Press(QDialog* dialog, const char* name) {
   QTest::mouseClick(button, Qt::LeftButton);
 }
 
-class TreeCommands : public treetest::TreeWindowTest {
+class TreeCommands : public editortest::WindowTest {
  protected:
   std::vector<std::string> SatelliteNames() {
     std::vector<std::string> names;

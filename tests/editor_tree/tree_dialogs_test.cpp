@@ -16,7 +16,7 @@
 #include "editor/satellites/settings_forms.h"
 #include "editor/satellites/widgets/satellite_dialogs.h"
 #include "editor/satellites/widgets/settings_dialogs.h"
-#include "tests/editor_tree/tree_test_support.h"
+#include "tests/support/editor_window_test.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::vector<std::string> Entries(QComboBox* box) {
 
 class TreeDialogs : public ::testing::Test {
  protected:
-  void SetUp() override { treetest::App(); }
+  void SetUp() override { editortest::App(); }
   FakePrompts prompts;
 };
 

@@ -7,15 +7,15 @@
 #include "editor/channels/channel_listing.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
-#include "tests/editor_tree/tree_test_support.h"
+#include "tests/support/editor_window_test.h"
 
 namespace {
 
-using treetest::Text;
+using editortest::Text;
 using veltrin::CLeftView;
 using veltrin::FilterKind;
 
-class TreeNodes : public treetest::TreeWindowTest {
+class TreeNodes : public editortest::WindowTest {
  protected:
   std::vector<std::string> RootTexts() {
     std::vector<std::string> texts;
@@ -193,7 +193,7 @@ TEST_F(TreeNodes, EachNodeKindHasItsMenuAndTheMenuFollowsTheSelectedNode) {
   };
   for (const Case& c : cases) {
     Click(c.node);
-    treetest::PopupWatch watch = RightClick(c.node);
+    editortest::PopupWatch watch = RightClick(c.node);
     if (c.items) {
       EXPECT_TRUE(*watch.shown) << Text(c.node);
       EXPECT_EQ(*watch.items, *c.items) << Text(c.node);
@@ -204,7 +204,7 @@ TEST_F(TreeNodes, EachNodeKindHasItsMenuAndTheMenuFollowsTheSelectedNode) {
 
   // A right press on another node opens the selected node's menu and selects nothing.
   Click(Tree().FavGroupItem(1));
-  treetest::PopupWatch watch = RightClick(Sat(0));
+  editortest::PopupWatch watch = RightClick(Sat(0));
   EXPECT_EQ(*watch.items, fav);
   EXPECT_EQ(Tree().currentItem(), Tree().FavGroupItem(1));
 }
@@ -213,7 +213,7 @@ TEST_F(TreeNodes, WithoutADatabaseClicksKeysAndMenusChangeNothing) {
   List().ListChannels(veltrin::ListFilter::All());
   const QTreeWidgetItem* before = Tree().currentItem();
   Click(Root(CLeftView::kChannelList));
-  treetest::PopupWatch watch = RightClick(Root(CLeftView::kAntenna));
+  editortest::PopupWatch watch = RightClick(Root(CLeftView::kAntenna));
   DoubleClick(Root(CLeftView::kParentalControl));
   DoubleClick(Root(CLeftView::kOtherSetting));
   Key(Qt::Key_Delete);

@@ -7,17 +7,17 @@
 #include "editor/document/widgets/print_preview.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/satellites/widgets/tree_printer.h"
-#include "tests/editor_tree/tree_test_support.h"
+#include "tests/support/editor_window_test.h"
 #include "tests/support/run_command.h"
 
 namespace {
 
-using treetest::Text;
+using editortest::Text;
 using veltrin::CLeftView;
 using veltrin::NextPrintedNode;
 using veltrin::TreePrinter;
 
-class TreePrinting : public treetest::TreeWindowTest {
+class TreePrinting : public editortest::WindowTest {
  protected:
   std::vector<std::string> Walk(QTreeWidgetItem* from) {
     std::vector<std::string> texts;
@@ -148,7 +148,7 @@ TEST_F(TreePrinting, PrintPreviewPrintsTheTreeWhileTheTreePaneIsActive) {
   ASSERT_GE(job.PageCount(), 2);
 
   int previewPages = -1;
-  treetest::WhenModal<veltrin::PrintPreviewDialog>([&](veltrin::PrintPreviewDialog* preview) {
+  editortest::WhenModal<veltrin::PrintPreviewDialog>([&](veltrin::PrintPreviewDialog* preview) {
     previewPages = preview->PageCount();
     preview->reject();
   });

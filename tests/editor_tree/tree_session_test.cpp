@@ -12,12 +12,12 @@
 
 #include "database/sdx_file.h"
 #include "editor/satellites/widgets/settings_dialogs.h"
-#include "tests/editor_tree/tree_test_support.h"
+#include "tests/support/editor_window_test.h"
 
 namespace {
 
-using treetest::Text;
-using treetest::WhenModal;
+using editortest::Text;
+using editortest::WhenModal;
 using veltrin::CLeftView;
 
 void SetEdit(QWidget* dialog, const char* name, const QString& text) {
@@ -41,7 +41,7 @@ void SetCheck(QWidget* dialog, const char* name, bool on) {
   if (box->isChecked() != on) QTest::mouseClick(box, Qt::LeftButton);
 }
 
-class TreeSession : public treetest::TreeWindowTest {
+class TreeSession : public editortest::WindowTest {
  protected:
   void AddTransponder(int satellite, const char* frequency, int polarisation, const char* symbolRate, int fec) {
     WhenModal([=](QDialog* d) {

@@ -9,9 +9,9 @@
 #include "editor/channels/widgets/audio_params_dialog.h"
 #include "editor/channels/widgets/channel_params_dialog.h"
 #include "editor/channels/widgets/move_dialog.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 using veltrin::ChannelDialogRequest;
@@ -228,4 +228,4 @@ TEST_F(DialogTest, MoveChecksOnlyThatToIsAnInteger) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest

@@ -6,9 +6,9 @@
 
 #include "editor/channels/widgets/channel_params_dialog.h"
 #include "editor/channels/widgets/show_info_dialog.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 // The favourite groups' names of the open database, from the first group on.
@@ -204,4 +204,4 @@ TEST_F(WindowTest, ClosingTheDatabaseEmptiesTheList) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest

@@ -8,9 +8,9 @@
 #include "editor/channels/duplicates.h"
 #include "editor/channels/widgets/duplicates_dialog.h"
 #include "tests/support/duplicates_fixture.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 using veltrin::FindDuplicatesDialog;
@@ -184,9 +184,9 @@ TEST_F(DuplicatesTest, TheRadioListFindsTheRadioCopies) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 // Writes the dialog over the sample database with copies in it to VELTRIN_DUPLICATES_SCREENSHOT
@@ -203,4 +203,4 @@ TEST_F(DuplicatesTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest

@@ -7,9 +7,9 @@
 #include "database/sdx_file.h"
 #include "editor/channels/widgets/channel_params_dialog.h"
 #include "editor/channels/widgets/move_dialog.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 std::vector<std::string> TvNames(const chdb::ChannelDatabase& db) {
@@ -116,4 +116,4 @@ TEST_F(WindowTest, EditingSessionThroughTheWindowIsSavedAndReadBack) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest

@@ -7,9 +7,9 @@
 #include <QSplitter>
 
 #include "editor/channels/widgets/channel_find_box.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 class FindLayoutTest : public WindowTest {
@@ -147,4 +147,4 @@ TEST_F(FindLayoutTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest

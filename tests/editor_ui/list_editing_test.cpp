@@ -7,9 +7,9 @@
 #include "database/fav_groups.h"
 #include "editor/channels/widgets/channel_drag.h"
 #include "editor/channels/widgets/move_dialog.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 using chdb::ServiceKind;
@@ -148,4 +148,4 @@ TEST_F(WindowTest, DraggedRowsMoveAsABlockAndJoinAGroupDroppedOn) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest

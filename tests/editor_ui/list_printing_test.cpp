@@ -9,9 +9,9 @@
 #include "editor/channels/widgets/channel_list_printer.h"
 #include "editor/document/widgets/print_preview.h"
 #include "editor/document/widgets/print_resolution.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 QString PdfText(const QString& pdf) {
@@ -199,4 +199,4 @@ TEST_F(WindowTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest

@@ -18,9 +18,9 @@
 #include "database/sdx_file.h"
 #include "editor/channels/widgets/channel_find_box.h"
 #include "editor/shell/about_dialog.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 using veltrin::CMainFrame;
@@ -392,4 +392,4 @@ TEST_F(WindowTest, UndoAndRedoRestoreTheDatabaseAndTheViewsFollow) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest

@@ -8,8 +8,11 @@
 #include <QTimer>
 
 #include "editor/document/chanvel_doc.h"
+#include <QFileDialog>
+
 #include "editor/document/widgets/qt_prompts.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
+#include "upgrade/shell/widgets/qt_prompts.h"
 #include "tests/support/fake_prompts.h"
 
 namespace veltrin {
@@ -20,7 +23,7 @@ TEST(QtPrompts, FiltersConvertToQtForm) {
       {kSdxOpenFilter, "SDX Files (*.sdx);;All Files (*)"},
       {kNewFileFilter, "SDX Files (*.sdx);;Bin Files (*.bin);;All Files (*)"},
       {"A (*.a)|*.a|All Files (*.*)|*.*||", "A (*.a);;All Files (*)"},
-      {"Pages (*.htm;*.html)|*.htm;*.html||", "Pages (*.htm;*.html)"},
+      {"Pages (*.htm;*.html)|*.htm;*.html||", "Pages (*.htm *.html)"},
       {"", ""},
   };
   for (const auto& [filter, expected] : cases) EXPECT_EQ(ConvertFileFilter(filter).toStdString(), expected) << filter;
@@ -45,7 +48,7 @@ TEST(QtPrompts, PresetPathAnswersOneOpenQuestionAndPassesTheRestOn) {
 // The save question is answered only by Yes or No: Escape and the window's close button,
 // which answer No in an ordinary box, do nothing there.
 TEST(QtPrompts, YesOrNoOnlyIgnoresEscapeAndTheCloseButton) {
-  uitest::App();
+  editortest::App();
   for (bool answer : {false, true}) {
     QtPrompts prompts;
     bool stillOpen = false;
@@ -65,6 +68,59 @@ TEST(QtPrompts, YesOrNoOnlyIgnoresEscapeAndTheCloseButton) {
   QtPrompts prompts;
   QTimer::singleShot(50, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
   EXPECT_FALSE(prompts.askYesNo("Are you sure?", "", PromptIcon::Question));
+}
+
+// One implementation, two programs' styles: the caption of a box without one, what the open
+// dialog accepts, whether the save dialog asks before replacing, and the filters offered.
+TEST(QtPrompts, EachProgramKeepsItsCaptionDialogsAndFilters) {
+  editortest::App();
+  struct Seen {
+    QString caption, filters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    bool confirmsOverwrite = false;
+  };
+  auto watchBox = [](Seen& seen) {
+    editortest::WhenModal<QMessageBox>([&seen](QMessageBox* box) {
+      seen.caption = box->windowTitle();
+      box->button(QMessageBox::Ok)->click();
+    });
+  };
+  auto watchFileDialog = [](Seen& seen) {
+    editortest::WhenModal<QFileDialog>([&seen](QFileDialog* dialog) {
+      seen.mode = dialog->fileMode();
+      seen.filters = dialog->nameFilters().join(QLatin1String(";;"));
+      seen.confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+      dialog->reject();
+    });
+  };
+  struct Program {
+    common::QtPrompts* prompts;
+    const char* caption;
+    QFileDialog::FileMode openMode;
+    bool confirmsOverwrite;
+    const char* sdxFilters;
+  };
+  QtPrompts editor;
+  upgrade::QtPrompts upgrader;
+  const Program programs[] = {
+      {&editor, "Chanvel", QFileDialog::AnyFile, false, "SDX Files (*.sdx);;All Files (*)"},
+      {&upgrader, "Upgrade", QFileDialog::ExistingFile, true, "SDX Files (*.sdx *.SDX);;All Files (*)"},
+  };
+  for (const Program& p : programs) {
+    Seen box, open, save;
+    watchBox(box);
+    p.prompts->message("text", "", PromptIcon::Information);
+    EXPECT_EQ(box.caption.toStdString(), p.caption);
+
+    watchFileDialog(open);
+    EXPECT_EQ(p.prompts->askOpenPath("Select File", kSdxOpenFilter), std::nullopt);
+    EXPECT_EQ(open.mode, p.openMode) << p.caption;
+    EXPECT_EQ(open.filters.toStdString(), p.sdxFilters);
+
+    watchFileDialog(save);
+    EXPECT_EQ(p.prompts->askSavePath("Save As", kSdxOpenFilter), std::nullopt);
+    EXPECT_EQ(save.confirmsOverwrite, p.confirmsOverwrite) << p.caption;
+  }
 }
 
 }  // namespace

@@ -17,12 +17,12 @@
 #include "editor/receiver/widgets/transfer_progress_dialog.h"
 #include "tests/editor_channels/db_builder.h"
 #include "tests/serial/child_process.h"
-#include "ui_test_support.h"
+#include "tests/support/editor_window_test.h"
 #include "upgrade/serial/receiver_backups.h"
 #include "upgrade/serial/status_texts.h"
 #include "upgrade/shell/widgets/port_chooser.h"
 
-namespace uitest {
+namespace editortest {
 namespace {
 
 using namespace std::chrono_literals;
@@ -316,4 +316,4 @@ TEST_F(ReceiverTest, Screenshot) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace editortest

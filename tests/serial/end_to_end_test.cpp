@@ -594,7 +594,7 @@ TEST(Rxemu, HelpVersionAndUsageErrors) {
   EXPECT_EQ(version.Wait(), 0);
   EXPECT_EQ(version.allStdout(), "rxemu 1.0\n");
   ChildProcess bad(kRxEmu, {"--chunk", "many"}, dir.path);
-  EXPECT_EQ(bad.Wait(), 2);
+  EXPECT_EQ(bad.Wait(), 1);
   EXPECT_EQ(bad.allStderr(), "rxemu: --chunk takes a whole number from 0 to 1000000000, not \"many\"\n"
                              "Try \"rxemu --help\" for the options.\n");
 }

@@ -135,7 +135,7 @@ void Usage(std::FILE* out) {
 
 int UsageError(const std::string& what) {
   std::fprintf(stderr, "rxemu: %s\nTry \"rxemu --help\" for the options.\n", what.c_str());
-  return 2;
+  return 1;
 }
 
 bool ParseInt(const char* text, int& out) {

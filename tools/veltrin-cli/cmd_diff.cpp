@@ -10,12 +10,12 @@
 #include "commands.h"
 #include "database/database_diff.h"
 #include "database/name_charset.h"
-#include "json_writer.h"
+#include "field_writer.h"
 
 namespace cli {
 namespace {
 
-void WriteNames(JsonWriter& json, std::string_view key, const std::vector<std::string>& stored) {
+void WriteNames(FieldWriter& json, std::string_view key, const std::vector<std::string>& stored) {
   std::vector<std::string> names;
   for (const std::string& name : stored) names.push_back(chdb::NameToUtf8(name));
   std::sort(names.begin(), names.end());
@@ -25,7 +25,7 @@ void WriteNames(JsonWriter& json, std::string_view key, const std::vector<std::s
 }
 
 template <typename Id>
-void WriteIds(JsonWriter& json, std::string_view key, const std::vector<Id>& ids) {
+void WriteIds(FieldWriter& json, std::string_view key, const std::vector<Id>& ids) {
   json.BeginArray(key);
   for (Id id : ids) json.Number({}, static_cast<int64_t>(id));
   json.EndArray();
@@ -38,7 +38,7 @@ std::vector<Id> ChangedIds(const std::vector<chdb::RecordChange<Id>>& changes) {
   return ids;
 }
 
-void WriteTable(JsonWriter& json, std::string_view key, const chdb::ChannelTableDiff& table) {
+void WriteTable(FieldWriter& json, std::string_view key, const chdb::ChannelTableDiff& table) {
   json.BeginObject(key);
   WriteIds(json, "added", table.added);
   WriteIds(json, "removed", table.removed);
@@ -57,7 +57,7 @@ int RunDiff(const Args& args) {
   if (!after) return 1;
   const chdb::DatabaseDiff diff = chdb::CompareDatabases(*before, *after);
 
-  JsonWriter json(stdout);
+  FieldWriter json(stdout, FieldWriter::Style::Json);
   json.BeginObject();
   json.BeginObject("satellites");
   WriteNames(json, "added", diff.satellites.added);

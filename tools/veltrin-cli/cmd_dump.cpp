@@ -3,12 +3,12 @@
 #include "commands.h"
 #include "database/name_charset.h"
 #include "database/records.h"
-#include "json_writer.h"
+#include "field_writer.h"
 
 namespace cli {
 namespace {
 
-void DumpHeader(JsonWriter& w, const chdb::SdxHeader& h) {
+void DumpHeader(FieldWriter& w, const chdb::SdxHeader& h) {
   w.BeginObject("header");
   w.String("magic", chdb::FieldText(h.magic, 3));
   w.Number("spare3", h.spare3);
@@ -31,7 +31,7 @@ void DumpHeader(JsonWriter& w, const chdb::SdxHeader& h) {
   w.EndObject();
 }
 
-void DumpSatellite(JsonWriter& w, const chdb::SatelliteRecord& s) {
+void DumpSatellite(FieldWriter& w, const chdb::SatelliteRecord& s) {
   w.BeginObject();
   w.String("name", chdb::NameToUtf8(s.Name()));
   w.Number("lnbLow", s.lnbLow);
@@ -49,7 +49,7 @@ void DumpSatellite(JsonWriter& w, const chdb::SatelliteRecord& s) {
   w.EndObject();
 }
 
-void DumpTransponder(JsonWriter& w, const chdb::TransponderRecord& t) {
+void DumpTransponder(FieldWriter& w, const chdb::TransponderRecord& t) {
   w.BeginObject();
   w.Number("opaque16", t.opaque16);
   w.Number("textLengths", t.textLengths);
@@ -68,7 +68,7 @@ void DumpTransponder(JsonWriter& w, const chdb::TransponderRecord& t) {
   w.EndObject();
 }
 
-void DumpChannel(JsonWriter& w, const chdb::ChannelRecord& c) {
+void DumpChannel(FieldWriter& w, const chdb::ChannelRecord& c) {
   w.BeginObject();
   w.Number("opaque0", c.opaque0);
   w.Number("nameLength", c.nameLength);
@@ -107,7 +107,7 @@ void DumpChannel(JsonWriter& w, const chdb::ChannelRecord& c) {
   w.EndObject();
 }
 
-void DumpSettings(JsonWriter& w, const chdb::ReceiverSettings& s) {
+void DumpSettings(FieldWriter& w, const chdb::ReceiverSettings& s) {
   w.BeginObject("settings");
   w.Number("menuColour", s.menuColour);
   w.Number("transparency", s.transparency);
@@ -136,7 +136,7 @@ void DumpSettings(JsonWriter& w, const chdb::ReceiverSettings& s) {
   w.EndObject();
 }
 
-void DumpFavGroup(JsonWriter& w, const chdb::FavGroup& g) {
+void DumpFavGroup(FieldWriter& w, const chdb::FavGroup& g) {
   w.BeginObject();
   w.Number("tvCount", g.tvCount);
   w.Number("radioCount", g.radioCount);
@@ -154,13 +154,23 @@ void DumpFavGroup(JsonWriter& w, const chdb::FavGroup& g) {
 
 int RunDump(const Args& args) {
   Args files;
-  for (const std::string& a : args)
-    if (a != "--json") files.push_back(a);
-  if (files.size() != 1) return Fail("usage: veltrin-cli dump [--json] FILE");
+  FieldWriter::Style style = FieldWriter::Style::Json;
+  for (const std::string& a : args) {
+    if (a == "--json") {
+      style = FieldWriter::Style::Json;
+    } else if (a == "--lines") {
+      style = FieldWriter::Style::Lines;
+    } else if (a.size() > 1 && a[0] == '-') {
+      return Fail("dump: unknown option '" + a + "'; expected --json or --lines");
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (files.size() != 1) return Fail("dump: expected one FILE; usage: veltrin-cli dump [--json|--lines] FILE");
   auto db = LoadDatabase(files[0]);
   if (!db) return 1;
 
-  JsonWriter w(stdout);
+  FieldWriter w(stdout, style);
   w.BeginObject();
   DumpHeader(w, db->header);
   w.BeginArray("satellites");

@@ -1,5 +1,6 @@
 // veltrin-cli print IN.sdx OUT.pdf [--radio]: the full TV (or radio) channel list with all
 // columns, printed to a PDF file through the editor's own page code.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -64,7 +65,8 @@ int RunPrint(const Args& args) {
   // Written next to the target and renamed over it only when complete.
   const QString target = QString::fromStdString(files[1]);
   QTemporaryFile temporary(QFileInfo(target).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-  if (!temporary.open()) return Fail(files[1] + ": cannot write the file");
+  errno = 0;
+  if (!temporary.open()) return Fail(WriteRefusal(files[1]));
   temporary.close();
 
   QPrinter printer;
@@ -72,10 +74,10 @@ int RunPrint(const Args& args) {
   printer.setOutputFileName(temporary.fileName());
   veltrin::UsePrintResolution(printer);
   veltrin::ChannelListPrinter job(*db, listing, veltrin::ShownColumns(veltrin::AllColumns()));
-  if (!job.Print(printer) || !SyncFile(temporary.fileName()))
-    return Fail(files[1] + ": cannot write the file");
+  errno = 0;
+  if (!job.Print(printer) || !SyncFile(temporary.fileName())) return Fail(WriteRefusal(files[1]));
   if (std::rename(QFile::encodeName(temporary.fileName()).constData(), files[1].c_str()) != 0)
-    return Fail(files[1] + ": cannot write the file");
+    return Fail(WriteRefusal(files[1]));
   temporary.setAutoRemove(false);
   std::printf("%s: %d %s channels on %d pages\n", files[1].c_str(), listing.RowCount(), radio ? "radio" : "TV",
               job.PageCount());

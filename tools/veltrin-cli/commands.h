@@ -37,6 +37,9 @@ std::unique_ptr<chdb::ChannelDatabase> LoadDatabase(const std::string& path);
 // Writes the database with the editor's writer; prints the reason on failure.
 bool SaveDatabase(const std::string& path, chdb::ChannelDatabase& db);
 
+// "PATH: cannot write the file: <errno text>", with the cause errno holds (none when 0).
+std::string WriteRefusal(const std::string& path);
+
 // Prints "veltrin-cli: message" on stderr and returns 1.
 int Fail(const std::string& message);
 

@@ -27,12 +27,18 @@ std::unique_ptr<chdb::ChannelDatabase> LoadDatabase(const std::string& path) {
   return db;
 }
 
+std::string WriteRefusal(const std::string& path) {
+  const int cause = errno;
+  return path + ": cannot write the file" + (cause ? std::string(": ") + std::strerror(cause) : std::string());
+}
+
 bool SaveDatabase(const std::string& path, chdb::ChannelDatabase& db) {
+  errno = 0;
   switch (chdb::WriteSdxFile(path, db)) {
     case chdb::WriteOutcome::Written:
       return true;
     case chdb::WriteOutcome::CannotOpen:
-      Fail(path + ": cannot write the file");
+      Fail(WriteRefusal(path));
       return false;
     case chdb::WriteOutcome::CompressionRefused:
       Fail(path + ": not written: the payload does not compress (an empty database is never written)");

@@ -10,7 +10,7 @@ namespace cli {
 // Register new commands here.
 const Command kCommands[] = {
     {"info", "FILE", "print the header fields and the four counts", RunInfo},
-    {"dump", "[--json] FILE", "print the whole database as JSON", RunDump},
+    {"dump", "[--json|--lines] FILE", "print the whole database as JSON, or as one 'path = value' line per field", RunDump},
     {"resave", "IN OUT", "read IN as the editor opens it and write it to OUT", RunResave},
     {"new", "OUT", "write a new database with the default contents", RunNew},
     {"print", "IN OUT [--radio]", "print the TV (or radio) channel list to a PDF file", RunPrint},
@@ -45,12 +45,17 @@ int Fail(const std::string& message) {
 }  // namespace cli
 
 static void PrintUsage(std::FILE* out) {
-  std::fprintf(out, "usage: veltrin-cli [--charset NAME] COMMAND ARGS...\n\ncommands:\n");
-  for (const cli::Command& c : cli::kCommands) std::fprintf(out, "  %-8s %-16s %s\n", c.name, c.usage, c.summary);
+  std::fprintf(out, "usage: veltrin-cli [--charset NAME] COMMAND ARGS...\n"
+                    "       veltrin-cli --help | --version\n\ncommands:\n");
+  for (const cli::Command& c : cli::kCommands) std::fprintf(out, "  %s %s\n      %s\n", c.name, c.usage, c.summary);
   std::fprintf(out, "\noptions:\n  --charset NAME  the character set of the names in the file (default %s):\n   ",
                chdb::kDefaultNameCharset);
   for (const chdb::NameCharset& set : chdb::NameCharsets()) std::fprintf(out, " %s", set.id);
-  std::fprintf(out, "\n\n'veltrin-cli COMMAND --help' shows one command's usage.\n");
+  std::fprintf(out, "\n  -h, --help      show this help and exit\n"
+                    "  --version       show the version and exit\n"
+                    "\n'veltrin-cli COMMAND --help' shows one command's usage.\n"
+                    "\nExit status: 0 done; 1 a usage error or a file that cannot be read or written;\n"
+                    "3 diff: the databases differ.\n");
 }
 
 // Takes "--charset NAME" or "--charset=NAME" out of the arguments and chooses that set.
@@ -83,13 +88,14 @@ static bool TakeCharsetOption(std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> all(argv + 1, argv + argc);
-  if (!TakeCharsetOption(all)) return 2;
-  if (all.empty()) {
-    PrintUsage(stderr);
-    return 2;
-  }
+  if (!TakeCharsetOption(all)) return 1;
+  if (all.empty()) return cli::Fail("no command given; 'veltrin-cli --help' lists the commands");
   if (all[0] == "--help" || all[0] == "-h" || all[0] == "help") {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (all[0] == "--version") {
+    std::printf("veltrin-cli %s\n", PROJECT_VERSION);
     return 0;
   }
   for (const cli::Command& c : cli::kCommands) {
@@ -98,7 +104,7 @@ int main(int argc, char** argv) {
     if (cli::WantsHelp(c, args)) return 0;
     return c.run(args);
   }
-  std::fprintf(stderr, "veltrin-cli: unknown command '%s'\n", all[0].c_str());
-  PrintUsage(stderr);
-  return 2;
+  if (all[0].size() > 1 && all[0][0] == '-')
+    return cli::Fail("unknown option '" + all[0] + "'; 'veltrin-cli --help' lists the options");
+  return cli::Fail("unknown command '" + all[0] + "'; 'veltrin-cli --help' lists the commands");
 }

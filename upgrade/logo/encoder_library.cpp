@@ -8,6 +8,13 @@
 namespace logo {
 namespace {
 
+// Where an installation keeps the plugin, relative to the programs' folder; set by the build
+// from the install folders.
+#ifndef ENCODER_FOLDER_FROM_PROGRAMS
+#define ENCODER_FOLDER_FROM_PROGRAMS "../lib/ostrak"
+#endif
+constexpr char kEncoderFolderFromPrograms[] = ENCODER_FOLDER_FROM_PROGRAMS;
+
 // The folder of the running program, from /proc/self/exe; empty when unknown.
 std::string ProgramFolder() {
   char buffer[PATH_MAX];
@@ -30,10 +37,13 @@ EncoderLibrary::Status EncoderLibrary::Load(const std::string& path) {
   if (!path.empty()) {
     handle_ = OpenLibrary(path);
   } else {
+    // Beside the program in a build folder, else in the installed private folder. Never by a
+    // bare name: the loader's search path can name the current folder.
     const std::string folder = ProgramFolder();
-    if (!folder.empty()) handle_ = OpenLibrary(folder + "/" + kEncoderLibraryName);
-    // A bare name makes the loader search the system's library path only.
-    if (!handle_) handle_ = OpenLibrary(kEncoderLibraryName);
+    if (!folder.empty()) {
+      handle_ = OpenLibrary(folder + "/" + kEncoderLibraryName);
+      if (!handle_) handle_ = OpenLibrary(folder + "/" + kEncoderFolderFromPrograms + "/" + kEncoderLibraryName);
+    }
   }
   if (!handle_) return Status::NoLibrary;
   function_ = reinterpret_cast<Mpeg2EncFunction>(::dlsym(handle_, kEncoderFunctionName));

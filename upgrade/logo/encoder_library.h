@@ -20,8 +20,8 @@ class EncoderLibrary {
   EncoderLibrary& operator=(const EncoderLibrary&) = delete;
   ~EncoderLibrary();  // releases the library
 
-  // Loads `path` when it is given; otherwise the library next to the running program,
-  // then by name through the system's library path (never from the current folder).
+  // Loads `path` when it is given; otherwise the library next to the running program, then
+  // the one in the installation's private folder (../lib/<triplet>/ostrak from the program).
   Status Load(const std::string& path = {});
 
   Mpeg2EncFunction function() const { return function_; }

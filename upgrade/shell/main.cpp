@@ -1,12 +1,19 @@
 // ostrak: the upgrade tool. Shows the upgrade dialog and ends when it closes.
 #include <QApplication>
 
+#include "common/qt/program_options.h"
 #include "upgrade/shell/widgets/program_icon.h"
 #include "upgrade/shell/widgets/qt_prompts.h"
 #include "upgrade/shell/widgets/upgrade_dialog.h"
 
 int main(int argc, char** argv) {
+  const common::ProgramInfo program{
+      "ostrak", "The upgrade tool: sends firmware, channel databases and logos to the receiver over a serial port.",
+      nullptr, nullptr};
+  if (auto status = common::AnswerCommandLine(argc, argv, program)) return *status;
   QApplication app(argc, argv);
+  // Ties the windows to the installed desktop entry (its icon in docks and task bars).
+  QGuiApplication::setDesktopFileName(QStringLiteral("ostrak"));
   QApplication::setApplicationName(QStringLiteral("ostrak"));
   QApplication::setWindowIcon(upgrade::ProgramIcon());
 

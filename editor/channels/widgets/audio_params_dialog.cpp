@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "database/records.h"
-#include "editor/channels/dialog_fields.h"
+#include "editor/document/dialog_fields.h"
 #include "editor/channels/widgets/dialog_buttons.h"
 
 namespace veltrin {

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "database/name_charset.h"
-#include "editor/channels/dialog_fields.h"
+#include "editor/document/dialog_fields.h"
 #include "editor/channels/widgets/audio_params_dialog.h"
 #include "editor/channels/widgets/dialog_buttons.h"
 

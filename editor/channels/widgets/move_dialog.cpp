@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "editor/channels/dialog_fields.h"
+#include "editor/document/dialog_fields.h"
 #include "editor/channels/widgets/dialog_buttons.h"
 
 namespace veltrin {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "editor/channels/widgets/dialog_buttons.h"
+#include "editor/document/dialog_fields.h"
 #include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/widgets/dialog_controls.h"
 

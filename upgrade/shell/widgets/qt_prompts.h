@@ -1,35 +1,25 @@
-// The upgrade tool's message boxes and file dialogs: Prompts on QMessageBox and QFileDialog.
-// Boxes without a caption of their own carry the program's name, "Upgrade".
+// The upgrade tool's message boxes and file dialogs: the programs' Qt prompts in the upgrade
+// tool's style. Boxes without a caption of their own carry "Upgrade"; the open dialog takes
+// only a file that exists; filters offer each extension in both letter cases.
 #pragma once
 
-#include <QString>
-
-#include "common/prompts.h"
-
-class QWidget;
+#include "common/qt/qt_prompts.h"
+#include "upgrade/shell/dialog_texts.h"
 
 namespace upgrade {
 
-// "Bin Files (*.bin)|*.bin|All Files (*.*)|*.*||" -> "Bin Files (*.bin *.BIN);;All Files (*)".
-// The patterns come from the pattern halves (the descriptions may list them in other forms);
-// each extension is offered in both letter cases, as names on Linux are case-sensitive.
-QString ConvertFileFilter(const std::string& filter);
+inline constexpr common::PromptStyle kPromptStyle{.caption = text::kProgramName,
+                                                  .openExistingOnly = true,
+                                                  .saveAsksBeforeReplacing = true,
+                                                  .filtersInBothCases = true};
 
-class QtPrompts : public Prompts {
+class QtPrompts : public common::QtPrompts {
  public:
-  explicit QtPrompts(QWidget* parent = nullptr) : parent_(parent) {}
-  void setParent(QWidget* parent) { parent_ = parent; }
-
-  void message(const std::string& text, const std::string& caption, PromptIcon icon) override;
-  // The detail goes under the message as the box's informative text.
-  void messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
-                         PromptIcon icon) override;
-  bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override;
-  std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override;
-  std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override;
-
- private:
-  QWidget* parent_;
+  explicit QtPrompts(QWidget* parent = nullptr) : common::QtPrompts(kPromptStyle, parent) {}
 };
+
+inline QString ConvertFileFilter(const std::string& filter) {
+  return common::ConvertFileFilter(filter, kPromptStyle.filtersInBothCases);
+}
 
 }  // namespace upgrade

@@ -1,0 +1,157 @@
+#include "common/qt/qt_prompts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QStringList>
+#include <type_traits>
+
+namespace common {
+namespace {
+
+QMessageBox::Icon ToMessageBoxIcon(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::None:
+      return QMessageBox::NoIcon;
+    case PromptIcon::Information:
+      return QMessageBox::Information;
+    case PromptIcon::Exclamation:
+      return QMessageBox::Warning;
+    case PromptIcon::Stop:
+      return QMessageBox::Critical;
+    case PromptIcon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// A box shown while the busy cursor is up (a conversion's own messages) gets the normal
+// pointer for as long as it is open.
+class NormalPointer {
+ public:
+  NormalPointer() : active_(QApplication::overrideCursor() != nullptr) {
+    if (active_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~NormalPointer() {
+    if (active_) QApplication::restoreOverrideCursor();
+  }
+  NormalPointer(const NormalPointer&) = delete;
+  NormalPointer& operator=(const NormalPointer&) = delete;
+
+ private:
+  bool active_;
+};
+
+// A Yes/No box with no escape button: Escape and the title bar's close button are ignored.
+class YesOrNoBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (!clickedButton()) {
+      event->ignore();
+      return;
+    }
+    QMessageBox::closeEvent(event);
+  }
+};
+
+QStringList PatternsOf(const QString& patternText, bool bothCases) {
+  QStringList out;
+  for (QString pattern : patternText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    pattern = pattern.trimmed();
+    if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+    const QStringList variants =
+        bothCases ? QStringList{pattern, pattern.toLower(), pattern.toUpper()} : QStringList{pattern};
+    for (const QString& variant : variants)
+      if (!variant.isEmpty() && !out.contains(variant)) out << variant;
+  }
+  return out;
+}
+
+std::optional<std::string> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+}  // namespace
+
+QString ConvertFileFilter(const std::string& filter, bool bothCases) {
+  const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+  QStringList out;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i].trimmed();
+    if (description.isEmpty()) continue;
+    const qsizetype bracket = description.indexOf(QLatin1Char('('));
+    if (bracket > 0) description = description.left(bracket).trimmed();
+    const QStringList patterns = PatternsOf(parts[i + 1], bothCases);
+    out << description + QStringLiteral(" (") +
+               (patterns.isEmpty() ? QStringLiteral("*") : patterns.join(QLatin1Char(' '))) + QLatin1Char(')');
+  }
+  return out.join(QLatin1String(";;"));
+}
+
+namespace {
+
+template <typename Box = QMessageBox>
+int ShowBox(const PromptStyle& style, QWidget* parent, PromptIcon icon, const std::string& caption,
+            const std::string& text, QMessageBox::StandardButtons buttons, const std::string& detail = {}) {
+  NormalPointer pointer;
+  Box box(ToMessageBoxIcon(icon), caption.empty() ? QString::fromUtf8(style.caption) : QString::fromStdString(caption),
+          QString::fromStdString(text), buttons, parent);
+  box.setObjectName(QStringLiteral("promptBox"));
+  if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
+  if constexpr (std::is_same_v<Box, YesOrNoBox>) box.setWindowFlag(Qt::WindowCloseButtonHint, false);
+  return box.exec();
+}
+
+}  // namespace
+
+void QtPrompts::message(const std::string& text, const std::string& caption, PromptIcon icon) {
+  ShowBox(style_, parent_, icon, caption, text, QMessageBox::Ok);
+}
+
+void QtPrompts::messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
+                                  PromptIcon icon) {
+  ShowBox(style_, parent_, icon, caption, text, QMessageBox::Ok, detail);
+}
+
+bool QtPrompts::askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) {
+  return ShowBox(style_, parent_, icon, caption, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtPrompts::askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) {
+  return ShowBox<YesOrNoBox>(style_, parent_, icon, caption, text, QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+std::optional<std::string> QtPrompts::askOpenPath(const std::string& title, const std::string& filter) {
+  NormalPointer pointer;
+  QFileDialog dialog(parent_, QString::fromStdString(title), QString(),
+                     ConvertFileFilter(filter, style_.filtersInBothCases));
+  dialog.setObjectName(QStringLiteral("fileDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // AnyFile lets a name be typed for a file that does not exist yet (the editor's New).
+  dialog.setFileMode(style_.openExistingOnly ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> QtPrompts::askSavePath(const std::string& title, const std::string& filter) {
+  NormalPointer pointer;
+  return Chosen(QFileDialog::getSaveFileName(
+      parent_, QString::fromStdString(title), QString(), ConvertFileFilter(filter, style_.filtersInBothCases),
+      nullptr, style_.saveAsksBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite));
+}
+
+}  // namespace common
