@@ -219,9 +219,8 @@ TEST_F(ReceiverTest, APortThatCannotBeOpenedIsToldWithItsReason) {
   frame->Action("receive")->trigger();
   ASSERT_EQ(fake.seen.size(), 1u);
   // The upgrade tool's message and, under it, the reason in words.
-  const std::string shown = fake.seen[0].text + "\n\n" + fake.seen[0].detail;
-  EXPECT_EQ(shown.rfind(upgrade::text::kPortOccupied, 0), 0u) << shown;
-  EXPECT_NE(shown.find("No such device: /dev/no-such-port"), std::string::npos) << shown;
+  EXPECT_EQ(fake.seen[0].text, upgrade::text::kPortOccupied);
+  EXPECT_EQ(fake.seen[0].detail, "No such device: /dev/no-such-port");
 }
 
 TEST_F(ReceiverTest, RestoreBackupListsTheCopiesAndOpensTheOneChosen) {
