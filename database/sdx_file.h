@@ -27,6 +27,15 @@ enum class WriteOutcome {
 // The payload exactly as the writer packs it (no header).
 std::vector<uint8_t> BuildSdxPayload(const ChannelDatabase& db);
 
+// One record as the payload stores it.
+std::vector<uint8_t> PackedTransponder(const TransponderRecord& tp);
+std::vector<uint8_t> PackedChannel(const ChannelRecord& ch);
+
+// The whole file as WriteSdxFile would write it (header and compressed block), built in
+// memory; updates the retained header the same way. Empty when the write would be refused
+// (outcome tells why).
+std::vector<uint8_t> BuildSdxImage(ChannelDatabase& db, WriteOutcome& outcome);
+
 // Builds, compresses and writes the file. Updates the retained header (payloadLength,
 // magic, counts, compressedLength, checksum) when the write goes ahead. The target is
 // replaced atomically: a failed write leaves an earlier file as it was.

@@ -42,6 +42,20 @@ std::size_t HeldSize(int64_t held, std::size_t available) {
 
 }  // namespace
 
+std::vector<uint8_t> PackedTransponder(const TransponderRecord& tp) {
+  std::vector<uint8_t> bytes;
+  PayloadBuilder out(bytes);
+  PackTransponder(out, tp);
+  return bytes;
+}
+
+std::vector<uint8_t> PackedChannel(const ChannelRecord& ch) {
+  std::vector<uint8_t> bytes;
+  PayloadBuilder out(bytes);
+  PackChannel(out, ch);
+  return bytes;
+}
+
 std::vector<uint8_t> BuildSdxPayload(const ChannelDatabase& db) {
   std::vector<uint8_t> payload;
   payload.reserve(64 * 1024);
@@ -64,17 +78,24 @@ std::vector<uint8_t> BuildSdxPayload(const ChannelDatabase& db) {
   return payload;
 }
 
-WriteOutcome WriteSdxFile(const std::string& path, ChannelDatabase& db) {
+std::vector<uint8_t> BuildSdxImage(ChannelDatabase& db, WriteOutcome& outcome) {
   const std::vector<uint8_t> payload = BuildSdxPayload(db);
-  if (payload.size() > kPayloadCapacity) return WriteOutcome::PayloadTooLarge;
+  if (payload.size() > kPayloadCapacity) {
+    outcome = WriteOutcome::PayloadTooLarge;
+    return {};
+  }
   SdxHeader& h = db.header;
   h.payloadLength = static_cast<uint32_t>(payload.size());
 
   uLongf compressedSize = h.payloadLength + h.payloadLength / 100 + 12;
-  std::vector<uint8_t> compressed(compressedSize);
-  if (compress(compressed.data(), &compressedSize, payload.data(), payload.size()) != Z_OK ||
-      compressedSize > payload.size())
-    return WriteOutcome::CompressionRefused;
+  std::vector<uint8_t> image(kSdxHeaderSize + compressedSize);
+  uint8_t* compressed = image.data() + kSdxHeaderSize;
+  if (compress(compressed, &compressedSize, payload.data(), payload.size()) != Z_OK ||
+      compressedSize > payload.size()) {
+    outcome = WriteOutcome::CompressionRefused;
+    return {};
+  }
+  image.resize(kSdxHeaderSize + compressedSize);
 
   std::memcpy(h.magic, "QVD", 3);
   h.satelliteCount = db.satelliteCount;
@@ -82,11 +103,18 @@ WriteOutcome WriteSdxFile(const std::string& path, ChannelDatabase& db) {
   h.tvCount = db.tvCount;
   h.radioCount = db.radioCount;
   h.compressedLength = static_cast<uint32_t>(compressedSize);
-  h.checksum = SdxChecksum(compressed.data(), compressedSize);
+  h.checksum = SdxChecksum(compressed, compressedSize);
+  std::memcpy(image.data(), &h, kSdxHeaderSize);
+  outcome = WriteOutcome::Written;
+  return image;
+}
 
-  const bool written = WriteFileAtomically(
-      path, {{reinterpret_cast<const uint8_t*>(&h), kSdxHeaderSize}, {compressed.data(), compressedSize}});
-  return written ? WriteOutcome::Written : WriteOutcome::CannotOpen;
+WriteOutcome WriteSdxFile(const std::string& path, ChannelDatabase& db) {
+  WriteOutcome outcome = WriteOutcome::Written;
+  const std::vector<uint8_t> image = BuildSdxImage(db, outcome);
+  if (outcome != WriteOutcome::Written) return outcome;
+  return WriteFileAtomically(path, {{image.data(), image.size()}}) ? WriteOutcome::Written
+                                                                     : WriteOutcome::CannotOpen;
 }
 
 }  // namespace chdb

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <random>
 
+#include "database/database_diff.h"
 #include "database/default_database.h"
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
@@ -119,7 +121,22 @@ void BM_RawDeflate(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(f.payload.size()));
 }
 
+// The comparison shown before a full list is sent: every channel edited (so every record is
+// packed and compared field by field) and a tenth of them moved to the end.
+void BM_CompareFullDatabases(benchmark::State& state) {
+  Fixture& f = Shared();
+  auto edited = std::make_unique<chdb::ChannelDatabase>(*f.db);
+  for (int i = 0; i < edited->tvCount; ++i) edited->tvChannels[i].videoPid ^= 1;
+  std::rotate(edited->tvChannels.begin(), edited->tvChannels.begin() + edited->tvCount / 10,
+              edited->tvChannels.begin() + edited->tvCount);
+  for (auto _ : state) {
+    chdb::DatabaseDiff diff = chdb::CompareDatabases(*f.db, *edited);
+    benchmark::DoNotOptimize(diff);
+  }
+}
+
 BENCHMARK(BM_ReadSdx)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompareFullDatabases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInflate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteSdx)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawDeflate)->Unit(benchmark::kMicrosecond);

@@ -118,6 +118,26 @@ bool CChanvelDoc::OnOpenDatabase() {
   return true;
 }
 
+bool CChanvelDoc::OpenUntitled(const std::vector<uint8_t>& sdxFile, const std::string& origin) {
+  if (db_->databaseOpen) return false;
+  if (!chdb::ReadSdxBytes(sdxFile.data(), sdxFile.size(), *db_)) {
+    db_->path.clear();
+    prompts_.message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
+    return false;
+  }
+  db_->selectedSatellite = -1;
+  db_->selectedTransponderId = -1;
+  db_->databaseOpen = true;
+  db_->path.clear();
+  RebuildFavGroups();
+  ResetHistory();
+  history_.ForgetClean();
+  modified_ = true;  // no file holds it yet
+  NotifyOpened();
+  SetTitle(kNewTitlePrefix + origin);
+  return true;
+}
+
 bool CChanvelDoc::OnSaveDatabase() {
   if (!db_->databaseOpen || !modified_) return false;
   if (!SaveToPath()) return false;
@@ -177,6 +197,7 @@ std::optional<std::string> CChanvelDoc::AskTargetPath(bool saveStyle, const char
 }
 
 bool CChanvelDoc::SaveToPath() {
+  if (db_->path.empty()) return OnSaveDatabaseAs();
   switch (chdb::WriteSdxFile(db_->path, *db_)) {
     case chdb::WriteOutcome::Written:
       history_.MarkClean();

@@ -61,7 +61,14 @@ class CChanvelDoc {
   // fails, the database stays open and modified so that nothing is lost.
   bool OnCloseDatabase();
 
-  // Writes the database to its path; tells the user when the file cannot be written.
+  // Opens the bytes of an SDX file that has no file of its own here (a database received from
+  // the receiver, a backup) as an untitled, modified document; origin names it in the title.
+  // Save then asks for a file name, as Save As does. Only while no database is open; false,
+  // after the message Open shows for a file that is not correct, when the bytes are refused.
+  bool OpenUntitled(const std::vector<uint8_t>& sdxFile, const std::string& origin);
+
+  // Writes the database to its path (an untitled one through Save As); tells the user when the
+  // file cannot be written.
   bool SaveToPath();
   // Refills the favourite groups from the channels' favBits (the step after a read).
   void RebuildFavGroups();

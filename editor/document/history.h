@@ -47,6 +47,8 @@ class History {
 
   // The current state is the one on disk (after a successful Save).
   void MarkClean() { clean_ = static_cast<long>(current_); }
+  // No state is the clean one: a database that no file holds stays modified whatever is undone.
+  void ForgetClean() { clean_ = -1; }
   bool AtClean() const { return clean_ == static_cast<long>(current_); }
 
   std::size_t StepCount() const { return states_.empty() ? 0 : states_.size() - 1; }

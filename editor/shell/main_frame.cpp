@@ -25,6 +25,7 @@
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/exchange/widgets/exchange_dialogs.h"
+#include "editor/receiver/widgets/receiver_commands.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/about_dialog.h"
 #include "editor/shell/toolbar_icons.h"
@@ -61,6 +62,7 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   setWindowTitle(QString::fromLatin1(kInitialTitle));
   setWindowIcon(ProgramIcon());
   recent_.Load();
+  receiver_ = std::make_unique<ReceiverCommands>(doc_, this);
   // The names' character set chosen last time; the default set when none was chosen or the
   // stored one is not offered.
   if (!chdb::SetNameCharset(QSettings().value(QLatin1String(kNameCharsetKey)).toString().toStdString()))
@@ -192,6 +194,32 @@ void CMainFrame::CreateActions() {
   connect(MakeAction("exit", "E&xit", "Quit the application; prompts to save documents\nExit"), &QAction::triggered,
           this, &QWidget::close);
 
+  // The receiver at the other end of the serial cable, and the comparison of two lists.
+  struct ReceiverCommand {
+    const char* name;
+    const char* text;
+    const char* prompt;
+    bool (ReceiverCommands::*run)();
+  };
+  const ReceiverCommand receiverCommands[] = {
+      {"receive", "Receive from Receiver...", "Read the receiver's channel list over the serial cable\nReceive",
+       &ReceiverCommands::Receive},
+      {"send", "Send to Receiver...", "Send this channel list to the receiver over the serial cable\nSend",
+       &ReceiverCommands::Send},
+      {"restoreBackup", "Restore Backup...", "Open a list the receiver held before it was replaced\nRestore",
+       &ReceiverCommands::RestoreBackup},
+      {"compareWith", "Compare With...", "Show what differs between an SDX file and this list\nCompare",
+       &ReceiverCommands::CompareWith},
+  };
+  for (const ReceiverCommand& command : receiverCommands) {
+    auto run = command.run;
+    connect(MakeAction(command.name, command.text, command.prompt), &QAction::triggered, this, [this, run] {
+      ((*receiver_).*run)();
+      FillRecentFileMenu();
+      UpdateCommandStates();
+    });
+  }
+
   struct ListCommand {
     const char* name;
     const char* text;
@@ -291,6 +319,8 @@ void CMainFrame::CreateMenus() {
   fileMenu_->addSeparator();
   recentAnchor_ = fileMenu_->addAction(QStringLiteral("Recent File"));
   recentAnchor_->setObjectName(QStringLiteral("recentFile"));
+  fileMenu_->addSeparator();
+  for (const char* name : {"receive", "send", "restoreBackup", "compareWith"}) fileMenu_->addAction(Action(name));
   fileMenu_->addSeparator();
   fileMenu_->addAction(Action("exit"));
   connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
@@ -482,6 +512,8 @@ void CMainFrame::UpdateCommandStates() {
   Action("saveAs")->setEnabled(doc_.IsCommandEnabled(DocCommand::SaveAs));
   Action("close")->setEnabled(doc_.IsCommandEnabled(DocCommand::Close));
   Action("export")->setEnabled(doc_.db().databaseOpen);
+  Action("send")->setEnabled(doc_.db().databaseOpen);
+  Action("compareWith")->setEnabled(doc_.db().databaseOpen);
   // Print and Print Preview go to the active pane: the list or the tree.
   Action("print")->setEnabled(true);
   Action("printPreview")->setEnabled(true);

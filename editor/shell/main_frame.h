@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPrinter>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "editor/document/chanvel_doc.h"
@@ -23,6 +24,7 @@ namespace veltrin {
 class CChanvelView;
 class ChannelFindBox;
 class CLeftView;
+class ReceiverCommands;
 
 inline constexpr const char* kInitialTitle = "kelvane Channel Editor ";
 inline constexpr int kTreePaneWidth = 180;
@@ -45,12 +47,15 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   // Actions by name: "new", "open", "close", "save", "saveAs", "print", "printPreview",
   // "printSetup", "exit", "addChannel", "editChannel", "deleteChannel", "swapChannel",
   // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo", "findDuplicates",
-  // "undo", "redo", "tv", "radio", "about", "nextPane", "previousPane", "find".
+  // "undo", "redo", "tv", "radio", "about", "nextPane", "previousPane", "find", "receive", "send",
+  // "restoreBackup", "compareWith".
   // Also the View menu's "Character set of names" entries, one checkable action per set, named
   // "charset:" followed by the set's id (e.g. "charset:ISO-8859-9").
   QAction* Action(const std::string& name) const;
   // The printer that Print, Print Preview and Print Setup share, at the print resolution.
   QPrinter& Printer() { return printer_; }
+  // Receive from Receiver, Send to Receiver, Restore Backup and Compare With.
+  ReceiverCommands& Receiver() { return *receiver_; }
 
   // True while the channel list is the active pane; the tree is active at start-up.
   bool ListIsActive() const { return listActive_; }
@@ -114,6 +119,7 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   QLabel* numLabel_ = nullptr;
   QLabel* scrlLabel_ = nullptr;
   bool listActive_ = false;
+  std::unique_ptr<ReceiverCommands> receiver_;
 };
 
 }  // namespace veltrin

@@ -371,3 +371,40 @@ TEST_F(DocumentTest, NewAndSaveAsAskBeforeReplacingTheFinalName) {
   EXPECT_TRUE(doc.OnNewDatabase());
   EXPECT_EQ(prompts.seen.size(), 1u);
 }
+
+// A database received from the receiver (or a backup) has no file: it opens untitled and
+// modified, stays modified whatever is undone, and Save asks for a name as Save As does.
+TEST_F(DocumentTest, UntitledListIsModifiedAndSaveAsksForAName) {
+  const std::string sample = WriteSampleFile("sample.sdx");
+  std::ifstream in(sample, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  doc.Attach(&view);
+
+  ASSERT_TRUE(doc.OpenUntitled(bytes, "Untitled (received from the receiver)"));
+  EXPECT_TRUE(doc.db().databaseOpen);
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.db().path, "");
+  EXPECT_EQ(doc.db().tvCount, 3);
+  EXPECT_EQ(doc.db().favGroups[0].tvCount, 3);  // groups rebuilt as after Open
+  EXPECT_EQ(view.events, (std::vector<std::string>{"opened", "title VQ Channel Editor --- Untitled (received from the receiver)"}));
+
+  doc.db().tvChannels[0].videoPid = 77;
+  doc.RecordChange("Edit Channel");
+  ASSERT_TRUE(doc.Undo());
+  EXPECT_TRUE(doc.IsModified());
+
+  prompts.pathAnswers.push_back(PathOf("kept.sdx"));
+  EXPECT_TRUE(doc.OnSaveDatabase());
+  EXPECT_EQ(prompts.seen.back(), (RecordedPrompt{"save", "Select File", kSdxOpenFilter, PromptIcon::None}));
+  EXPECT_EQ(doc.db().path, PathOf("kept.sdx"));
+  EXPECT_FALSE(doc.IsModified());
+  const std::string kept = FileBytes(PathOf("kept.sdx"));
+  ASSERT_GT(kept.size(), 64u);
+  EXPECT_EQ(kept[36], 3);  // tvCount in the header written
+
+  // Bytes that are no SDX file are refused with Open's message; nothing opens.
+  ASSERT_TRUE(doc.OnCloseDatabase());
+  EXPECT_FALSE(doc.OpenUntitled({1, 2, 3}, "x"));
+  EXPECT_FALSE(doc.db().databaseOpen);
+  EXPECT_EQ(prompts.messages().back(), "This file is not a correct file,please select another!");
+}

@@ -57,8 +57,9 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
   EXPECT_EQ(menus[0]->title(), "&File");
   EXPECT_EQ(MenuItems(menus[0]),
             (std::vector<std::string>{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "-", "&Save\tCtrl+S",
-                                      "Save &As...", "&Export...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
-                                      "-", "Recent File", "-", "E&xit"}));
+                                      "Save &As...", "&Export...", "-", "&Print...	Ctrl+P", "Print Pre&view", "P&rint Setup...",
+                                      "-", "Recent File", "-", "Receive from Receiver...", "Send to Receiver...",
+                                      "Restore Backup...", "Compare With...", "-", "E&xit"}));
   EXPECT_EQ(MenuItems(menus[1]),
             (std::vector<std::string>{"&Undo", "&Redo", "-", "Add Channel", "Edit Channel", "Delete Channel",
                                       "Swap Channel", "Move Channel",

@@ -15,6 +15,7 @@
 #include "tests/serial/child_process.h"
 #include "tests/serial/recording_sink.h"
 #include "tests/support/fake_prompts.h"
+#include "upgrade/serial/receiver_backups.h"
 #include "upgrade/serial/status_texts.h"
 #include "upgrade/serial/transfer_session.h"
 
@@ -623,6 +624,89 @@ TEST(Cli, CtrlCStopsAndAVanishedDeviceFails) {
     EXPECT_EQ(cli.Wait(), 4);
     EXPECT_NE(cli.allStdout().find(text::kDeviceLost), std::string::npos);
   }
+}
+
+// The receiver keeps what it was sent and serves it back when no --serve file is given; so the
+// database sent first is the one --backup keeps, and --verify reads back the one sent last.
+TEST(Cli, DataWithBackupAndVerify) {
+  Folder dir;
+  const Bytes first = SdxFile("CHAN.SDX", 700);
+  const Bytes second = SdxFile("CHAN.SDX", 1300);
+  WriteFile(dir / "first.sdx", first);
+  WriteFile(dir / "second.sdx", second);
+  Receiver rx(dir, {"--sdx-out", dir / "rx.sdx"});
+
+  ChildProcess plain(kCli, {"--port", rx.pty, "--mode", "data", "--file", dir / "first.sdx"}, dir.path);
+  ASSERT_EQ(plain.Wait(), 0) << plain.allStderr();
+  ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "data", "--file", dir / "second.sdx", "--backup", dir / "bk",
+                          "--verify"},
+                   dir.path);
+  EXPECT_EQ(cli.Wait(), 0) << cli.allStderr();
+  const auto backups = ListReceiverBackups(dir / "bk");
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(ReadFile(backups[0].path), first);
+  EXPECT_EQ(backups[0].signature, "CHAN.SDX");
+  EXPECT_NE(cli.allStdout().find("Backup: " + backups[0].path + "\n"), std::string::npos) << cli.allStdout();
+  EXPECT_NE(cli.allStdout().find("\nThe receiver holds exactly the list that was sent.\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir / "rx.sdx"), second);
+}
+
+TEST(Cli, VerifyCatchesAByteTheReceiverKeptWrong) {
+  Folder dir;
+  WriteFile(dir / "list.sdx", SdxFile("CHAN.SDX", 900));
+  Receiver rx(dir, {"--mangle-stored", "300"});
+  ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "data", "--file", dir / "list.sdx", "--verify"}, dir.path);
+  EXPECT_EQ(cli.Wait(), 6);
+  EXPECT_NE(cli.allStderr().find("the receiver does not hold the list that was sent: data block byte 300 is "),
+            std::string::npos)
+      << cli.allStderr();
+}
+
+TEST(Cli, BackupOrVerifyOnlyWithData) {
+  for (const char* option : {"--verify", "--backup"}) {
+    std::vector<std::string> args{"--port", "/dev/null", "--mode", "upload", option};
+    if (std::string(option) == "--backup") args.push_back("/tmp");
+    ChildProcess cli(kCli, args, ".");
+    EXPECT_EQ(cli.Wait(), 1);
+    EXPECT_NE(cli.allStderr().find(std::string(option) + " works only with --mode data"), std::string::npos);
+  }
+}
+
+// A hang-up in each step ends with its reason; nothing is sent without a backup, and a backup
+// that was made stays.
+TEST(Cli, HangUpInEachStepEndsWithItsReason) {
+  struct Case {
+    const char* transfer;  // 1: the plain first send; 2: backup read; 3: send; 4: read-back
+    std::size_t backups;
+  } cases[] = {{"2", 0}, {"3", 1}, {"4", 1}};
+  for (const Case& c : cases) {
+    Folder dir;
+    WriteFile(dir / "list.sdx", SdxFile("CHAN.SDX", 2000));
+    Receiver rx(dir, {"--sdx-out", dir / "rx.sdx", "--hangup-after", "2", "--fault-transfer", c.transfer});
+    ChildProcess plain(kCli, {"--port", rx.pty, "--mode", "data", "--file", dir / "list.sdx"}, dir.path);
+    ASSERT_EQ(plain.Wait(), 0) << plain.allStderr();
+    fs::remove(dir / "rx.sdx");
+    ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "data", "--file", dir / "list.sdx", "--backup",
+                            dir / "bk", "--verify"},
+                     dir.path);
+    EXPECT_EQ(cli.Wait(), 4) << c.transfer;
+    EXPECT_NE(cli.allStdout().find(text::kDeviceLost), std::string::npos) << c.transfer;
+    EXPECT_EQ(ListReceiverBackups(dir / "bk").size(), c.backups) << c.transfer;
+    EXPECT_EQ(fs::exists(dir / "rx.sdx"), c.backups == 1 && std::string(c.transfer) == "4") << c.transfer;
+  }
+}
+
+TEST(Cli, BackupThatCannotBeWrittenSendsNothing) {
+  Folder dir;
+  WriteFile(dir / "list.sdx", SdxFile("CHAN.SDX", 500));
+  WriteFile(dir / "taken", Bytes(3, 1));  // a file where the backup folder should be
+  Receiver rx(dir, {"--sdx-out", dir / "rx.sdx", "--serve", dir / "list.sdx"});
+  ChildProcess cli(kCli, {"--port", rx.pty, "--mode", "data", "--file", dir / "list.sdx", "--backup", dir / "taken"},
+                   dir.path);
+  EXPECT_EQ(cli.Wait(), 5);
+  EXPECT_NE(cli.allStderr().find("the receiver's database was not kept, so nothing is sent"), std::string::npos)
+      << cli.allStderr();
+  EXPECT_FALSE(fs::exists(dir / "rx.sdx"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tests/database/sdx_test_util.h"
 #include "tests/support/duplicates_fixture.h"
 #include "tests/support/run_command.h"
+#include "tests/editor_channels/db_builder.h"
 
 namespace {
 
@@ -197,6 +198,57 @@ TEST(VeltrinCli, DuplicatesAndDedupeRefuseBadInputAndLeaveOutAlone) {
   EXPECT_EQ(testdb::ReadBytes(dir.file("keep.sdx")), (std::vector<uint8_t>{1, 2, 3}));
   EXPECT_EQ(RunCli("duplicates --help").status, 0);
   EXPECT_EQ(RunCli("dedupe --help").status, 0);
+}
+
+TEST(VeltrinCli, DiffPrintsTheChangesAndExitsThreeWhenTheyDiffer) {
+  testdb::TempDir dir;
+  auto db = testdb::OpenDatabase();
+  testdb::AddSatellite(*db, "ASTRA");
+  testdb::AddTransponder(*db, 0, 7);
+  for (uint16_t s = 1; s <= 4; ++s) testdb::Append(*db, chdb::ServiceKind::Tv, testdb::Channel("ch", 7, s));
+  ASSERT_EQ(chdb::WriteSdxFile(dir.file("a.sdx"), *db), chdb::WriteOutcome::Written);
+  // B: channel 1 moved to the end, channel 2 deleted, channel 3 renamed, a radio channel and a
+  // satellite added (with a name outside ASCII), the transponder retuned, the PIN changed.
+  std::swap(db->tvChannels[0], db->tvChannels[3]);  // 4 2 3 1
+  std::swap(db->tvChannels[0], db->tvChannels[2]);  // 3 2 4 1
+  std::swap(db->tvChannels[0], db->tvChannels[1]);  // 2 3 4 1
+  db->tvChannels[0] = db->tvChannels[1];            // drop 2: 3 3 4 1
+  db->tvChannels[1] = db->tvChannels[2];
+  db->tvChannels[2] = db->tvChannels[3];
+  db->tvCount = 3;                                  // 3 4 1
+  db->tvChannels[0].name[1] = 'X';
+  testdb::Append(*db, chdb::ServiceKind::Radio, testdb::Channel("r", 7, 20));
+  testdb::AddSatellite(*db, "T\xfcrksat");
+  db->transponders[0].frequency = 12000;
+  db->settings.pin[0] = '9';
+  ASSERT_EQ(chdb::WriteSdxFile(dir.file("b.sdx"), *db), chdb::WriteOutcome::Written);
+
+  CommandResult r = RunCliStdout("diff " + dir.file("a.sdx") + " " + dir.file("b.sdx"));
+  EXPECT_EQ(r.status, 3);
+  const auto key = [](int s) { return std::to_string(chdb::MakeChannelKey(7, static_cast<uint16_t>(s))); };
+  EXPECT_EQ(r.out,
+            "{\n"
+            "  \"satellites\": {\n    \"added\": [\n      \"T\xc3\xbcrksat\"\n    ],\n    \"removed\": [],\n"
+            "    \"changed\": []\n  },\n"
+            "  \"transponders\": {\n    \"added\": [],\n    \"removed\": [],\n    \"changed\": [\n      7\n    ]\n  },\n"
+            "  \"tv\": {\n    \"added\": [],\n    \"removed\": [\n      " + key(2) + "\n    ],\n"
+            "    \"changed\": [\n      " + key(3) + "\n    ],\n    \"moved\": [\n      " + key(1) + "\n    ]\n  },\n"
+            "  \"radio\": {\n    \"added\": [\n      " + key(20) + "\n    ],\n    \"removed\": [],\n"
+            "    \"changed\": [],\n    \"moved\": []\n  },\n"
+            "  \"settings\": true\n"
+            "}\n");
+
+  r = RunCliStdout("diff " + dir.file("a.sdx") + " " + dir.file("a.sdx"));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\"settings\": false"), std::string::npos) << r.out;
+
+  testdb::WriteBytes(dir.file("bad.sdx"), std::vector<uint8_t>(100, 'x'));
+  for (const std::string& args : {"diff " + dir.file("a.sdx") + " " + dir.file("bad.sdx"),
+                                  "diff " + dir.file("missing.sdx") + " " + dir.file("a.sdx"),
+                                  "diff " + dir.file("a.sdx")}) {
+    r = RunCli(args);
+    EXPECT_EQ(r.status, 1) << args << "\n" << r.out;
+  }
 }
 
 }  // namespace

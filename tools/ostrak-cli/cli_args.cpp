@@ -29,6 +29,7 @@ std::optional<int> ParseSeconds(const std::string& text) {
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "usage: ostrak-cli --port DEVICE --mode MODE [--file PATH] [--usb-adapter] [--stall-timeout SECONDS]\n"
+               "                  [--backup DIR] [--verify]\n"
                "       ostrak-cli --list-ports\n"
                "       ostrak-cli --convert-logo PICTURE [--radio]\n"
                "\n"
@@ -40,6 +41,10 @@ void PrintUsage(std::FILE* out) {
                "  --file PATH              the firmware image, SDX file or picture to send (not with upload)\n"
                "  --usb-adapter            the command bytes of a receiver behind a USB adapter\n"
                "  --stall-timeout SECONDS  end a transfer whose receiver stays silent this long (default: wait)\n"
+               "  --backup DIR             with data: first read the receiver's database into DIR, named\n"
+               "                           yyyy-mm-dd-hhmmss-SIGNATURE.sdx; nothing is sent if that fails\n"
+               "  --verify                 with data: afterwards read the database back and compare it with\n"
+               "                           the file sent\n"
                "  --list-ports             list the serial ports found, one per line\n"
                "  --convert-logo PICTURE   turn a picture into logo.bin in the current folder, without sending it\n"
                "  --radio                  with --convert-logo: the radio logo instead of the start-up logo\n"
@@ -47,7 +52,8 @@ void PrintUsage(std::FILE* out) {
                "  --version                show the version and exit\n"
                "\n"
                "Exit status: 0 done, 1 bad arguments or refused file, 2 port cannot be used, 3 stopped,\n"
-               "4 transfer failed, 5 uploaded database not written.\n");
+               "4 transfer failed, 5 uploaded database or backup not written, 6 the database read back differs\n"
+               "from the file sent.\n");
 }
 
 ParsedArgs ParseArgs(int argc, char** argv) {
@@ -75,13 +81,16 @@ ParsedArgs ParseArgs(int argc, char** argv) {
       args.usbAdapter = true;
     } else if (arg == "--radio") {
       args.radioLogo = true;
+    } else if (arg == "--verify") {
+      args.verify = true;
     } else if (arg == "--port" || arg == "--mode" || arg == "--file" || arg == "--stall-timeout" ||
-               arg == "--convert-logo") {
+               arg == "--convert-logo" || arg == "--backup") {
       auto v = value();
       if (!v || v->empty()) return fail(arg + " needs a value");
       if (arg == "--port") args.port = *v;
       if (arg == "--file") args.file = *v;
       if (arg == "--convert-logo") args.convertLogo = *v;
+      if (arg == "--backup") args.backupFolder = *v;
       if (arg == "--mode" && !(args.mode = ParseMode(*v)))
         return fail("unknown mode \"" + *v + "\"; expected software, data, upload, start-logo or radio-logo");
       if (arg == "--stall-timeout") {
@@ -97,6 +106,8 @@ ParsedArgs ParseArgs(int argc, char** argv) {
   if (args.port.empty() && !args.mode) return fail("--port and --mode are missing");
   if (args.port.empty()) return fail("--port is missing: which serial device to use");
   if (!args.mode) return fail("--mode is missing; expected software, data, upload, start-logo or radio-logo");
+  if ((args.verify || !args.backupFolder.empty()) && *args.mode != UpgradeMode::DownloadData)
+    return fail(std::string(args.verify ? "--verify" : "--backup") + " works only with --mode data");
   return parsed;
 }
 

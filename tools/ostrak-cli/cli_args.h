@@ -16,6 +16,8 @@ struct Args {
   bool usbAdapter = false;
   bool listPorts = false;
   int stallTimeoutMs = 0;
+  bool verify = false;       // data: read the database back and compare it with what was sent
+  std::string backupFolder;  // data: read the receiver's database into this folder first
   std::string convertLogo;  // picture to turn into logo.bin, without a transfer
   bool radioLogo = false;
   bool help = false;

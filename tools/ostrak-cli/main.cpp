@@ -3,7 +3,7 @@
 // checks the file or converts the picture, Start sends it, Ctrl-C is the Stop button.
 //
 //   ostrak-cli --port DEVICE --mode software|data|upload|start-logo|radio-logo
-//              [--file PATH] [--usb-adapter] [--stall-timeout SECONDS]
+//              [--file PATH] [--usb-adapter] [--stall-timeout SECONDS] [--backup DIR] [--verify]
 //   ostrak-cli --list-ports
 //   ostrak-cli --convert-logo PICTURE [--radio]
 //   ostrak-cli --help | --version
@@ -12,22 +12,30 @@
 // then sent. Messages go to stderr, status texts and file lines to stdout one per line, and a
 // progress bar to stderr when it is a terminal. Exit status: 0 done, 1 bad arguments or
 // refused file, 2 port cannot be used (or no ports listed), 3 stopped (Ctrl-C), 4 the
-// transfer failed (device gone, receiver silent or refused), 5 the uploaded database could
-// not be written.
+// transfer failed (device gone, receiver silent or refused), 5 the uploaded database (or the
+// backup of --backup) could not be written, 6 the database read back by --verify differs.
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "cli_args.h"
 #include "console.h"
 #include "upgrade/logo/convert_logo.h"
+#include "upgrade/serial/database_exchange.h"
 #include "upgrade/serial/port_list.h"
 #include "upgrade/serial/port_problem.h"
+#include "upgrade/serial/receiver_backups.h"
 #include "upgrade/serial/serial_port.h"
 #include "upgrade/serial/status_texts.h"
 #include "upgrade/shell/dialog_texts.h"
@@ -39,7 +47,15 @@ using namespace ostrak_cli;
 using upgrade::TransferEnd;
 using upgrade::UpgradeMode;
 
-enum ExitCode { kOk = 0, kBadInput = 1, kPortFailed = 2, kStopped = 3, kTransferFailed = 4, kNotWritten = 5 };
+enum ExitCode {
+  kOk = 0,
+  kBadInput = 1,
+  kPortFailed = 2,
+  kStopped = 3,
+  kTransferFailed = 4,
+  kNotWritten = 5,
+  kReadBackDiffers = 6
+};
 
 // Wakes the main loop: 'w' from the transfer's worker, 's' from Ctrl-C.
 int gWakePipe[2] = {-1, -1};
@@ -93,6 +109,58 @@ int ConvertLogoCommand(const Args& args, ConsolePrompts& prompts) {
   return kBadInput;
 }
 
+// Reads the receiver's database into memory with an upload of its own (the backup before a data
+// download, the read-back after it), showing its status texts and progress; Ctrl-C stops it.
+// Returns kOk with file filled, or the exit status of the failure.
+int ReadReceiverDatabase(const Args& args, Console& console, ConsolePrompts& prompts, std::vector<uint8_t>& file) {
+  std::mutex mutex;
+  std::deque<std::function<void()>> pending;  // the worker's updates, shown on this thread
+  std::optional<TransferEnd> end;
+  auto hand = [&](std::function<void()> update) {
+    {
+      std::lock_guard lock(mutex);
+      pending.push_back(std::move(update));
+    }
+    (void)!::write(gWakePipe[1], &kWakeByte, 1);
+  };
+  upgrade::DatabaseExchange exchange(
+      prompts, {.status = [&](const std::string& text) { hand([&console, text] { console.Line(text); }); },
+                .progress = [&](upgrade::ProgressOp op) { hand([&console, op] { console.Progress(op); }); },
+                .ended = [&](TransferEnd e) { hand([&end, e] { end = e; }); }});
+  const upgrade::ExchangeConfig config{upgrade::PortDevicePath(args.port), args.usbAdapter, args.stallTimeoutMs};
+  if (!exchange.StartUpload(config)) return kPortFailed;
+  for (;;) {
+    struct pollfd p = {gWakePipe[0], POLLIN, 0};
+    if (::poll(&p, 1, -1) <= 0) continue;
+    bool stopAsked = false;
+    char byte = 0;
+    while (::read(gWakePipe[0], &byte, 1) == 1) stopAsked = stopAsked || byte == kStopByte;
+    std::deque<std::function<void()>> updates;
+    {
+      std::lock_guard lock(mutex);
+      updates.swap(pending);
+    }
+    for (auto& update : updates) update();
+    if (end) break;
+    if (stopAsked) {
+      exchange.Stop(false);
+      console.EndBar();
+      console.Line("Stopped.");
+      return kStopped;
+    }
+  }
+  exchange.Stop(false);
+  console.EndBar();
+  if (*end != TransferEnd::Completed) return kTransferFailed;
+  file = exchange.TakeUploaded();
+  return kOk;
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 int ExitCodeFor(TransferEnd end, const upgrade::UpgradeDialogState& state) {
   switch (end) {
     case TransferEnd::Completed:
@@ -139,6 +207,18 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGPIPE, SIG_IGN);
+  if (!args.backupFolder.empty()) {
+    // What the receiver holds now is kept before anything replaces it; without that copy
+    // nothing is sent.
+    std::vector<uint8_t> held;
+    if (const int status = ReadReceiverDatabase(args, console, prompts, held); status != kOk) return status;
+    const upgrade::BackupWrite backup = upgrade::WriteReceiverBackup(args.backupFolder, std::time(nullptr), held);
+    if (!backup.written) {
+      console.ErrorLine("ostrak-cli: the receiver's database was not kept, so nothing is sent: " + backup.error);
+      return kNotWritten;
+    }
+    console.Line("Backup: " + backup.path);
+  }
   if (!controller.Start()) {
     console.EndBar();
     return engine && engine->portRefused() ? kPortFailed : kBadInput;
@@ -160,7 +240,19 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
     }
   }
   console.EndBar();
-  return ExitCodeFor(*end, controller.state());
+  const int status = ExitCodeFor(*end, controller.state());
+  if (status != kOk || !args.verify) return status;
+  controller.Stop();  // the sending transfer's port is closed before the read-back opens it again
+  std::vector<uint8_t> readBack;
+  if (const int readStatus = ReadReceiverDatabase(args, console, prompts, readBack); readStatus != kOk)
+    return readStatus;
+  const std::string difference = upgrade::FirstSdxDifference(ReadWholeFile(args.file), readBack);
+  if (!difference.empty()) {
+    console.ErrorLine("ostrak-cli: the receiver does not hold the list that was sent: " + difference);
+    return kReadBackDiffers;
+  }
+  console.Line("The receiver holds exactly the list that was sent.");
+  return kOk;
 }
 
 }  // namespace

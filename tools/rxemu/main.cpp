@@ -104,7 +104,8 @@ void Usage(std::FILE* out) {
   std::fprintf(out,
                "usage: rxemu [--link PATH] [--image-out PATH] [--sdx-out PATH] [--serve SDX]\n"
                "             [--nak-frame N]... [--corrupt-frame N]... [--chunk N] [--extra-bytes N]\n"
-               "             [--stall-after N] [--hangup-after N] [--erase-ms MS] [--pace] [--once]\n"
+               "             [--stall-after N] [--hangup-after N] [--fault-transfer N] [--mangle-stored N]\n"
+               "             [--erase-ms MS] [--pace] [--once]\n"
                "\n"
                "A receiver on a pseudo-terminal. Prints the terminal's path as its first line, then one\n"
                "line per event.\n"
@@ -112,21 +113,24 @@ void Usage(std::FILE* out) {
                "  --link PATH         also reach the terminal through a symbolic link at PATH\n"
                "  --image-out PATH    where a received firmware image or logo is stored (rx-image.bin)\n"
                "  --sdx-out PATH      where a received database is stored (rx-database.sdx)\n"
-               "  --serve SDX         the database sent when the PC asks for an upload\n"
+               "  --serve SDX         the database sent when the PC asks for an upload (default: the last\n"
+               "                      database received, as a receiver holds it)\n"
                "  --nak-frame N       answer frame N with NAK once (may be repeated)\n"
                "  --corrupt-frame N   corrupt frame N once, received or sent (may be repeated)\n"
                "  --chunk N           send answers in pieces of N bytes\n"
                "  --extra-bytes N     append N bytes to every ACK\n"
                "  --stall-after N     fall silent after N frames\n"
                "  --hangup-after N    close the terminal after N frames\n"
+               "  --fault-transfer N  the transfer (from 1) in which --stall-after and --hangup-after act (1)\n"
+               "  --mangle-stored N   flip byte N of every database block received before keeping it\n"
                "  --erase-ms MS       time between the final block's ACK and the flash ACK (150)\n"
                "  --pace              send and take bytes at the pace of 38400 baud\n"
                "  --once              end when the PC closes the port after a transfer\n"
                "  -h, --help          show this help and exit\n"
                "  --version           show the version and exit\n"
                "\n"
-               "Frames are counted per transfer from 1, resends included; faults apply to the\n"
-               "first transfer only.\n");
+               "Frames are counted per transfer from 1, resends included; NAK and corruption faults\n"
+               "happen once, stalls and hang-ups in one transfer only.\n");
 }
 
 int UsageError(const std::string& what) {
@@ -156,7 +160,8 @@ int main(int argc, char** argv) {
     int n = 0;
     static const std::set<std::string> kValued = {"--link", "--image-out", "--sdx-out", "--serve", "--nak-frame",
                                                   "--corrupt-frame", "--chunk", "--extra-bytes", "--stall-after",
-                                                  "--hangup-after", "--erase-ms"};
+                                                  "--hangup-after", "--erase-ms", "--fault-transfer",
+                                                  "--mangle-stored"};
     if (arg == "--pace") pace = true;
     else if (arg == "--once") once = true;
     else if (arg == "--help" || arg == "-h") { Usage(stdout); return 0; }
@@ -175,6 +180,8 @@ int main(int argc, char** argv) {
     else if (arg == "--stall-after") options.stallAfter = n;
     else if (arg == "--hangup-after") options.hangupAfter = n;
     else if (arg == "--erase-ms") options.eraseMs = n;
+    else if (arg == "--fault-transfer") options.faultTransfer = n;
+    else if (arg == "--mangle-stored") options.mangleStored = n;
   }
 
   int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);

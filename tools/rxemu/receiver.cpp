@@ -53,12 +53,12 @@ void Receiver::Nak() {
 
 bool Receiver::CountFrame() {
   ++frames_;
-  if (transfers_ == 1 && o_.hangupAfter > 0 && frames_ > o_.hangupAfter) {
+  if (transfers_ == o_.faultTransfer && o_.hangupAfter > 0 && frames_ > o_.hangupAfter) {
     line_.Event("hangup");
     line_.HangUp();
     return false;
   }
-  if (transfers_ == 1 && o_.stallAfter > 0 && frames_ > o_.stallAfter) {
+  if (transfers_ == o_.faultTransfer && o_.stallAfter > 0 && frames_ > o_.stallAfter) {
     line_.Event("stalled");
     phase_ = Phase::Silent;
     return false;
@@ -191,6 +191,12 @@ void Receiver::OnDbBlock() {
   }
   std::vector<uint8_t> file(header_);
   file.insert(file.end(), received_.begin(), received_.end());
+  // A receiver with a bad flash cell: what it keeps differs from what it was sent.
+  if (o_.mangleStored >= 0 && static_cast<std::size_t>(o_.mangleStored) < received_.size()) {
+    file[64 + static_cast<std::size_t>(o_.mangleStored)] ^= 0xFF;
+    line_.Event("mangled byte " + std::to_string(o_.mangleStored));
+  }
+  stored_ = file;
   Store(o_.sdxOut, file);
   line_.Event("database " + std::to_string(file.size()) + " bytes " + o_.sdxOut);
   Ack();
@@ -198,9 +204,13 @@ void Receiver::OnDbBlock() {
 }
 
 void Receiver::StartUpload() {
-  std::ifstream in(o_.serveFile, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (o_.serveFile.empty() || bytes.size() < 64) {
+  // Like a receiver, without a file to serve it sends the database it holds: the last one sent to it.
+  std::vector<uint8_t> bytes = stored_;
+  if (!o_.serveFile.empty()) {
+    std::ifstream in(o_.serveFile, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (bytes.size() < 64) {
     line_.Event("no database to serve");
     return;
   }

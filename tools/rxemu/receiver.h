@@ -15,7 +15,9 @@ namespace rxemu {
 struct Options {
   std::string imageOut = "rx-image.bin";
   std::string sdxOut = "rx-database.sdx";
-  std::string serveFile;              // SDX file served for uploads
+  std::string serveFile;              // SDX file served for uploads; none: the last one received
+  long mangleStored = -1;             // flip byte N of every data block stored (-1: never)
+  int faultTransfer = 1;              // the transfer (1-based) that stalls or hangs up
   std::set<int> nakFrames;            // answer these frames (1-based, per transfer) with NAK once
   std::set<int> corruptFrames;        // corrupt these frames once (received or sent)
   int extraBytes = 0;                 // bytes appended to every ACK
@@ -66,7 +68,7 @@ class Receiver {
   const Options& o_;
   Line& line_;
   Phase phase_ = Phase::Idle;
-  int transfers_ = 0;    // faults apply to the first transfer only
+  int transfers_ = 0;    // transfers begun; stalls and hang-ups act in o_.faultTransfer only
   int frames_ = 0;       // frames exchanged in the current transfer, resends included
   int bangs_ = 0;
   std::set<int> naksDone_, corruptsDone_;
@@ -74,6 +76,7 @@ class Receiver {
   std::vector<uint8_t> received_;  // image or SDX data collected so far
   uint64_t expectedLength_ = 0;    // image: total bytes; database: compressed length
   std::vector<uint8_t> header_;    // database header
+  std::vector<uint8_t> stored_;    // the last database received (header and data block)
 
   // Upload side.
   std::vector<uint8_t> served_;

@@ -31,6 +31,7 @@ int RunDedupe(const Args& args);
 int RunImportScan(const Args& args);
 int RunImportChannels(const Args& args);
 int RunExport(const Args& args);
+int RunDiff(const Args& args);
 
 // Reads an SDX file as the editor's Open does (favourite groups rebuilt). On failure prints
 // "veltrin-cli: FILE: reason" on stderr and returns null.

@@ -24,6 +24,7 @@ const Command kCommands[] = {
      "import a dvbv5-scan channel file or VDR channels.conf into IN, write OUT", RunImportChannels},
     {"export", "IN OUT [--radio|--all]", "write the TV (radio, all) channels to OUT, a .csv or a VDR .conf",
      RunExport},
+    {"diff", "A B", "print what changes from database A to B as JSON; exit 3 when they differ", RunDiff},
 };
 
 const Command& CommandNamed(const char* name) {

@@ -72,4 +72,13 @@ std::vector<std::string> ListPorts(const std::string& sysdir, const std::string&
   return ports;
 }
 
+std::string PortDevicePath(const std::string& portText) {
+  const auto first = portText.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  const auto last = portText.find_last_not_of(" \t");
+  std::string name = portText.substr(first, last - first + 1);
+  if (name.front() != '/') name = "/dev/" + name;  // never a file relative to the working folder
+  return name;
+}
+
 }  // namespace upgrade

@@ -18,4 +18,8 @@ void SortPortNames(std::vector<std::string>& names);
 // legacy 8250 driver.
 std::vector<std::string> ListPorts(const std::string& sysdir = "/sys/class/tty", const std::string& devdir = "/dev");
 
+// The device to open for what the port box holds: an absolute path is taken as it stands,
+// anything else ("ttyUSB0", "pts/3") is looked up under /dev; surrounding blanks are dropped.
+std::string PortDevicePath(const std::string& portText);
+
 }  // namespace upgrade

@@ -22,6 +22,16 @@ std::optional<std::string> UploadFileName(const char (&signature)[24]) {
   return name;
 }
 
+std::vector<uint8_t> UploadedFileBytes(const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) {
+  chdb::SdxHeader out = header;
+  std::memcpy(out.magic, "QVD", 3);
+  out.checksum = chdb::SdxChecksum(data, count);
+  std::vector<uint8_t> file(sizeof out + count);
+  std::memcpy(file.data(), &out, sizeof out);
+  if (count > 0) std::memcpy(file.data() + sizeof out, data, count);
+  return file;
+}
+
 UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::SdxHeader& header,
                                       const uint8_t* data, std::size_t count, Prompts& prompts) {
   UploadSaveResult result;
@@ -32,9 +42,7 @@ UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::
   }
   result.path = (directory.empty() ? std::string(".") : directory) + "/" + *name;
 
-  chdb::SdxHeader out = header;
-  std::memcpy(out.magic, "QVD", 3);
-  out.checksum = chdb::SdxChecksum(data, count);
+  const std::vector<uint8_t> file = UploadedFileBytes(header, data, count);
   // A database of that name may be the user's only copy of an edited list: it is kept under
   // the next free number before the new file takes its name.
   const BackupResult backup = KeepNumberedBackup(result.path);
@@ -42,8 +50,7 @@ UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::
     prompts.message(text::kCantWrite, text::kCaptionUpgrade, PromptIcon::Stop);
     return result;
   }
-  result.written = chdb::WriteFileAtomically(
-      result.path, {{reinterpret_cast<const uint8_t*>(&out), sizeof out}, {data, count}});
+  result.written = chdb::WriteFileAtomically(result.path, {{file.data(), file.size()}});
   if (!result.written) {
     // The earlier file is still in place, unchanged: its backup would only be a duplicate.
     if (!backup.backupPath.empty()) ::unlink(backup.backupPath.c_str());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/prompts.h"
 #include "database/sdx_header.h"
@@ -15,6 +16,10 @@ namespace upgrade {
 // characters when there is none), without any directory part. nullopt for a name that is
 // empty, "." or "..".
 std::optional<std::string> UploadFileName(const char (&signature)[24]);
+
+// The SDX file bytes an upload delivered: the received header with magic "QVD" and the checksum
+// of the data block, then the data block.
+std::vector<uint8_t> UploadedFileBytes(const chdb::SdxHeader& header, const uint8_t* data, std::size_t count);
 
 struct UploadSaveResult {
   bool written = false;

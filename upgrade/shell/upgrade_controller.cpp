@@ -11,15 +11,6 @@
 
 namespace upgrade {
 
-std::string PortDevicePath(const std::string& portText) {
-  const auto first = portText.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = portText.find_last_not_of(" \t");
-  std::string name = portText.substr(first, last - first + 1);
-  if (name.front() != '/') name = "/dev/" + name;  // never a file relative to the working folder
-  return name;
-}
-
 bool StartHasFile(const UpgradeDialogState& state) {
   if (state.mode == UpgradeMode::UploadData) return true;
   return state.checkedFile && state.checkedFile->mode == state.mode;

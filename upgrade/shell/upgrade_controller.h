@@ -17,6 +17,7 @@
 
 #include "common/prompts.h"
 #include "upgrade/serial/path_names.h"
+#include "upgrade/serial/port_list.h"
 #include "upgrade/serial/transfer_sink.h"
 #include "upgrade/serial/upgrade_mode.h"
 #include "upgrade/serial/upload_save.h"
@@ -77,9 +78,6 @@ struct UpgradeDialogState {
 // only a file checked for that very mode.
 bool StartHasFile(const UpgradeDialogState& state);
 
-// The device to open for what the port box holds: an absolute path is taken as it stands,
-// anything else ("ttyUSB0", "pts/3") is looked up under /dev; surrounding blanks are dropped.
-std::string PortDevicePath(const std::string& portText);
 
 
 class UpgradeController {

@@ -18,6 +18,7 @@
 #include "upgrade/shell/widgets/about_box.h"
 #include "upgrade/shell/widgets/checking_window.h"
 #include "upgrade/shell/widgets/dialog_units.h"
+#include "upgrade/shell/widgets/port_chooser.h"
 #include "upgrade/shell/widgets/program_icon.h"
 
 namespace upgrade {
@@ -100,11 +101,8 @@ void UpgradeDialog::BuildControls() {
   fileGroup->setGeometry(u.rect(12, 87, 263, 34));
 
   label(text::kPortLabel, 11, 11)->setObjectName(QStringLiteral("portLabel"));
-  portList_ = new QComboBox(this);  // 1038
+  portList_ = new PortChooser(this);  // 1038
   portList_->setObjectName(QStringLiteral("portList"));
-  portList_->setEditable(true);  // a device path the system does not list may be typed
-  portList_->setInsertPolicy(QComboBox::NoInsert);
-  portList_->lineEdit()->installEventFilter(this);
   portList_->setGeometry(u.x(49), u.y(9), u.x(92), portList_->sizeHint().height());
 
   label(text::kModeLabel, 12, 32)->setObjectName(QStringLiteral("modeLabel"));
@@ -161,12 +159,7 @@ void UpgradeDialog::BuildControls() {
   exitButton_ = button(text::kExitButton, "exitButton", 205);    // 2
 }
 
-void UpgradeDialog::FillPortList(const std::vector<std::string>& ports) {
-  const QSignalBlocker blocker(portList_);
-  portList_->clear();
-  for (const auto& port : ports) portList_->addItem(QString::fromStdString(port));
-  portList_->setCurrentIndex(ports.empty() ? -1 : 0);
-}
+void UpgradeDialog::FillPortList(const std::vector<std::string>& ports) { portList_->SetPorts(ports); }
 
 void UpgradeDialog::SelectMode(int index) {
   const QSignalBlocker blocker(modeList_);
@@ -174,7 +167,7 @@ void UpgradeDialog::SelectMode(int index) {
 }
 
 ControlValues UpgradeDialog::ReadControls() {
-  return {portList_->currentText().toStdString(), usbAdapter_->isChecked()};
+  return {portList_->PortText(), usbAdapter_->isChecked()};
 }
 
 void UpgradeDialog::PushValues(const DialogValues& values) {
@@ -256,15 +249,6 @@ void UpgradeDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
-}
-
-bool UpgradeDialog::eventFilter(QObject* watched, QEvent* event) {
-  // Enter in the port box finishes typing a device path; it does not close the dialog.
-  if (watched == portList_->lineEdit() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
-  }
-  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace upgrade

@@ -20,6 +20,7 @@ class QPushButton;
 namespace upgrade {
 
 class CheckingWindow;
+class PortChooser;
 
 class UpgradeDialog : public QDialog, public UpgradeView {
   Q_OBJECT
@@ -57,12 +58,11 @@ class UpgradeDialog : public QDialog, public UpgradeView {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
 
-  QComboBox* portList_ = nullptr;
+  PortChooser* portList_ = nullptr;
   QComboBox* modeList_ = nullptr;
   QLineEdit* baudRate_ = nullptr;
   QCheckBox* usbAdapter_ = nullptr;

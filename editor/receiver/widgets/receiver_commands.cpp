@@ -1,0 +1,214 @@
+#include "editor/receiver/widgets/receiver_commands.h"
+
+#include <QString>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "database/fav_groups.h"
+#include "database/sdx_file.h"
+#include "editor/document/comparison_report.h"
+#include "editor/receiver/widgets/backup_list_dialog.h"
+#include "editor/receiver/widgets/comparison_dialog.h"
+#include "editor/receiver/widgets/receiver_dialog.h"
+#include "editor/receiver/widgets/transfer_progress_dialog.h"
+#include "upgrade/serial/port_list.h"
+#include "upgrade/serial/receiver_backups.h"
+
+namespace veltrin {
+namespace {
+
+// The SDX file bytes as the reader takes them, with the favourite groups rebuilt as after Open.
+std::unique_ptr<chdb::ChannelDatabase> ReadList(const std::vector<uint8_t>& file) {
+  auto db = std::make_unique<chdb::ChannelDatabase>();
+  if (!chdb::ReadSdxBytes(file.data(), file.size(), *db)) return nullptr;
+  chdb::RebuildFavGroups(*db);
+  return db;
+}
+
+std::string KeptNote(const std::string& backupPath) {
+  return backupPath.empty() ? std::string() : "\nWhat the receiver held before is kept in " + backupPath + ".";
+}
+
+}  // namespace
+
+ReceiverCommands::ReceiverCommands(CChanvelDoc& doc, QWidget* window)
+    : doc_(doc), window_(window), listPorts_([] { return upgrade::ListPorts(); }) {}
+
+void ReceiverCommands::Tell(const std::string& text, PromptIcon icon) { doc_.prompts().message(text, "", icon); }
+
+std::optional<upgrade::ExchangeConfig> ReceiverCommands::AskLink(bool send, bool* backupAndCompare, bool* verify) {
+  ReceiverDialog dialog(send ? ReceiverDialog::Purpose::Send : ReceiverDialog::Purpose::Receive, listPorts_(),
+                        window_);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const ReceiverChoice choice = dialog.Choice();
+  if (backupAndCompare) *backupAndCompare = choice.backupAndCompare;
+  if (verify) *verify = choice.verify;
+  return upgrade::ExchangeConfig{upgrade::PortDevicePath(choice.port), choice.usbAdapter, stallTimeoutMs_};
+}
+
+bool ReceiverCommands::ReadReceiverList(const upgrade::ExchangeConfig& config, const char* title,
+                                        std::vector<uint8_t>& file) {
+  const TransferOutcome read = TransferProgressDialog::RunUpload(window_, doc_.prompts(), config, QString::fromUtf8(title));
+  if (!read.started || read.end == upgrade::TransferEnd::Stopped) return false;  // told already, or the user's choice
+  if (!read.Completed()) {
+    Tell("The receiver's list could not be read: " + read.reason, PromptIcon::Stop);
+    return false;
+  }
+  file = read.received;
+  return true;
+}
+
+bool ReceiverCommands::OpenAsNewList(const std::vector<uint8_t>& file, const std::string& origin) {
+  if (doc_.db().databaseOpen && !doc_.OnCloseDatabase()) return false;
+  return doc_.OpenUntitled(file, origin);
+}
+
+bool ReceiverCommands::Receive() {
+  const auto config = AskLink(false, nullptr, nullptr);
+  if (!config) return false;
+  std::vector<uint8_t> file;
+  if (!ReadReceiverList(*config, "Receive from Receiver", file)) return false;
+  const upgrade::BackupWrite backup =
+      upgrade::WriteReceiverBackup(upgrade::ReceiverBackupFolder(), std::time(nullptr), file);
+  if (!backup.written)
+    Tell("The receiver's list was received, but no backup of it could be kept: " + backup.error +
+             "\nSave the list to keep it.",
+         PromptIcon::Exclamation);
+  if (OpenAsNewList(file, "Untitled (received from the receiver)")) return true;
+  if (backup.written) Tell("The received list was not opened; it is kept in " + backup.path + ".", PromptIcon::Information);
+  return false;
+}
+
+bool ReceiverCommands::Send() {
+  if (!doc_.db().databaseOpen) return false;
+  // What goes out is the list as it is in memory, packed as Save would write it; the document
+  // and its file are left as they are.
+  auto sending = std::make_unique<chdb::ChannelDatabase>(doc_.db());
+  chdb::WriteOutcome packed = chdb::WriteOutcome::Written;
+  const std::vector<uint8_t> image = chdb::BuildSdxImage(*sending, packed);
+  if (packed == chdb::WriteOutcome::CompressionRefused) {
+    Tell("An empty list cannot be sent to the receiver: add satellites or channels first.", PromptIcon::Exclamation);
+    return false;
+  }
+  if (packed != chdb::WriteOutcome::Written) {
+    Tell("This list is larger than the receiver's 1 MiB buffer and cannot be sent: delete some channels first.",
+         PromptIcon::Exclamation);
+    return false;
+  }
+
+  bool backupAndCompare = true, verify = true;
+  const auto config = AskLink(true, &backupAndCompare, &verify);
+  if (!config) return false;
+
+  std::string backupPath;
+  if (backupAndCompare) {
+    std::vector<uint8_t> held;
+    if (!ReadReceiverList(*config, "Send to Receiver: reading the receiver's list", held)) return false;
+    const upgrade::BackupWrite backup =
+        upgrade::WriteReceiverBackup(upgrade::ReceiverBackupFolder(), std::time(nullptr), held);
+    if (!backup.written) {
+      Tell("Nothing was sent, because the receiver's list could not be kept as a backup: " + backup.error,
+           PromptIcon::Stop);
+      return false;
+    }
+    backupPath = backup.path;
+    const auto receiverList = ReadList(held);
+    if (!receiverList) {
+      if (!doc_.prompts().askYesNo("The receiver's list is not a correct SDX database, so it cannot be compared; it "
+                                   "is kept in " + backupPath + ".\nSend this list anyway?",
+                                   "", PromptIcon::Question))
+        return false;
+    } else {
+      ComparisonDialog question(MakeComparisonReport(*receiverList, *sending),
+                                QStringLiteral("What will change on the receiver"),
+                                ComparisonDialog::Buttons::SendOrCancel, window_);
+      if (question.exec() != QDialog::Accepted) return false;
+    }
+  }
+
+  const TransferOutcome sent =
+      TransferProgressDialog::RunDownload(window_, doc_.prompts(), *config, QStringLiteral("Send to Receiver"), image);
+  if (!sent.started) return false;
+  if (sent.end == upgrade::TransferEnd::Stopped) {
+    Tell("Sending was stopped: the receiver may now hold an incomplete list." + KeptNote(backupPath),
+         PromptIcon::Exclamation);
+    return false;
+  }
+  if (!sent.Completed()) {
+    Tell("The list could not be sent to the receiver: " + sent.reason + KeptNote(backupPath), PromptIcon::Stop);
+    return false;
+  }
+  if (!verify) {
+    Tell("The list was sent to the receiver.", PromptIcon::Information);
+    return true;
+  }
+
+  std::vector<uint8_t> readBack;
+  const TransferOutcome back = TransferProgressDialog::RunUpload(
+      window_, doc_.prompts(), *config, QStringLiteral("Send to Receiver: reading the list back"));
+  if (!back.started || back.end == upgrade::TransferEnd::Stopped) return false;
+  if (!back.Completed()) {
+    Tell("The list was sent, but it could not be read back to check it: " + back.reason, PromptIcon::Exclamation);
+    return false;
+  }
+  const std::string difference = upgrade::FirstSdxDifference(image, back.received);
+  if (!difference.empty()) {
+    Tell("The receiver does not hold the list that was sent: " + difference + ". Send it again." +
+             KeptNote(backupPath),
+         PromptIcon::Stop);
+    return false;
+  }
+  Tell(kReadBackMatches, PromptIcon::Information);
+  return true;
+}
+
+bool ReceiverCommands::RestoreBackup() {
+  const std::string folder = upgrade::ReceiverBackupFolder();
+  std::vector<upgrade::ReceiverBackup> backups = upgrade::ListReceiverBackups(folder);
+  if (backups.empty()) {
+    Tell("No backup of a receiver's list has been kept yet. Receive from Receiver and Send to Receiver keep them in " +
+             folder + ".",
+         PromptIcon::Information);
+    return false;
+  }
+  BackupListDialog dialog(std::move(backups), window_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const auto chosen = dialog.Chosen();
+  if (!chosen) return false;
+  std::ifstream in(chosen->path, std::ios::binary);
+  const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in.good() && !in.eof()) {
+    Tell("The backup " + chosen->path + " cannot be read.", PromptIcon::Stop);
+    return false;
+  }
+  return OpenAsNewList(file, "Untitled (backup of the receiver's list of " + chosen->date + ")");
+}
+
+bool ReceiverCommands::CompareWith() {
+  if (!doc_.db().databaseOpen) return false;
+  const auto path = doc_.prompts().askOpenPath("Compare With", kSdxOpenFilter);
+  if (!path) return false;
+  std::FILE* file = std::fopen(path->c_str(), "rb");
+  if (!file) {
+    doc_.prompts().message("Can't not open the file!", "", PromptIcon::Exclamation);
+    return false;
+  }
+  auto other = std::make_unique<chdb::ChannelDatabase>();
+  const bool read = chdb::ReadSdxFile(file, *other);
+  std::fclose(file);
+  if (!read) {
+    doc_.prompts().message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
+    return false;
+  }
+  chdb::RebuildFavGroups(*other);
+  ComparisonDialog dialog(MakeComparisonReport(*other, doc_.db()),
+                          QStringLiteral("Changes from %1 to this list").arg(QString::fromStdString(*path)),
+                          ComparisonDialog::Buttons::Close, window_);
+  dialog.exec();
+  return true;
+}
+
+}  // namespace veltrin

@@ -1,0 +1,50 @@
+// The editor's commands for the receiver at the other end of the serial cable: Receive from
+// Receiver, Send to Receiver (with a backup of what the receiver held, the comparison, and the
+// read-back check), Restore Backup and Compare With. They run the upgrade tool's transfers and
+// talk to the user through the document's prompts and their own dialogs.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/document/chanvel_doc.h"
+#include "upgrade/serial/database_exchange.h"
+
+class QWidget;
+
+namespace veltrin {
+
+inline constexpr const char* kReadBackMatches = "The receiver holds exactly the list that was sent.";
+
+class ReceiverCommands {
+ public:
+  ReceiverCommands(CChanvelDoc& doc, QWidget* window);
+
+  // Each returns whether it went through to its end.
+  bool Receive();
+  bool Send();
+  bool RestoreBackup();
+  bool CompareWith();
+
+  // A receiver silent this long ends a transfer (milliseconds).
+  void SetStallTimeout(int ms) { stallTimeoutMs_ = ms; }
+  // The serial ports offered; the system's by default.
+  void SetPortLister(std::function<std::vector<std::string>()> lister) { listPorts_ = std::move(lister); }
+
+ private:
+  std::optional<upgrade::ExchangeConfig> AskLink(bool send, bool* backupAndCompare, bool* verify);
+  // Reads the receiver's list into file (SDX file bytes); tells the user why when it cannot.
+  bool ReadReceiverList(const upgrade::ExchangeConfig& config, const char* title, std::vector<uint8_t>& file);
+  // Closes the open list (with its save question) and opens file untitled.
+  bool OpenAsNewList(const std::vector<uint8_t>& file, const std::string& origin);
+  void Tell(const std::string& text, PromptIcon icon);
+
+  CChanvelDoc& doc_;
+  QWidget* window_;
+  int stallTimeoutMs_ = 10000;
+  std::function<std::vector<std::string>()> listPorts_;
+};
+
+}  // namespace veltrin

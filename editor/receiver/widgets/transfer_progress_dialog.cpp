@@ -1,0 +1,99 @@
+#include "editor/receiver/widgets/transfer_progress_dialog.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+namespace veltrin {
+
+TransferProgressDialog::TransferProgressDialog(QWidget* parent, Prompts& prompts, const QString& title)
+    : QDialog(parent),
+      exchange_(prompts, {.status = [this](const std::string& text) {
+                            QMetaObject::invokeMethod(
+                                this, [this, t = QString::fromStdString(text)] { ShowStatus(t); }, Qt::QueuedConnection);
+                          },
+                          .progress = [this](upgrade::ProgressOp op) {
+                            QMetaObject::invokeMethod(this, [this, op] { ApplyProgress(op); }, Qt::QueuedConnection);
+                          },
+                          .ended = [this](upgrade::TransferEnd end) {
+                            QMetaObject::invokeMethod(this, [this, end] { Ended(end); }, Qt::QueuedConnection);
+                          }}) {
+  setObjectName(QStringLiteral("transferProgress"));
+  setWindowTitle(title);
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  status_ = new QLabel(QStringLiteral("Opening the serial port ..."), this);
+  status_->setObjectName(QStringLiteral("statusText"));
+  status_->setMinimumWidth(320);
+  layout->addWidget(status_);
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName(QStringLiteral("progressBar"));
+  progress_->setRange(0, 1);
+  progress_->setValue(0);
+  layout->addWidget(progress_);
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_->setObjectName(QStringLiteral("cancelButton"));
+  cancel_->setAutoDefault(false);
+  connect(cancel_, &QPushButton::clicked, this, &TransferProgressDialog::reject);
+  layout->addWidget(cancel_, 0, Qt::AlignRight);
+}
+
+TransferProgressDialog::~TransferProgressDialog() { exchange_.Stop(false); }
+
+TransferOutcome TransferProgressDialog::RunUpload(QWidget* parent, Prompts& prompts,
+                                                  const upgrade::ExchangeConfig& config, const QString& title) {
+  TransferProgressDialog dialog(parent, prompts, title);
+  return dialog.Run([&](upgrade::DatabaseExchange& exchange) { return exchange.StartUpload(config); });
+}
+
+TransferOutcome TransferProgressDialog::RunDownload(QWidget* parent, Prompts& prompts,
+                                                    const upgrade::ExchangeConfig& config, const QString& title,
+                                                    std::vector<uint8_t> sdxFile) {
+  TransferProgressDialog dialog(parent, prompts, title);
+  return dialog.Run(
+      [&](upgrade::DatabaseExchange& exchange) { return exchange.StartDownload(config, std::move(sdxFile)); });
+}
+
+TransferOutcome TransferProgressDialog::Run(const std::function<bool(upgrade::DatabaseExchange&)>& start) {
+  outcome_.started = start(exchange_);
+  if (!outcome_.started) return outcome_;
+  exec();
+  return outcome_;
+}
+
+void TransferProgressDialog::ShowStatus(const QString& text) {
+  status_->setText(text);
+  outcome_.reason = text.toStdString();
+}
+
+void TransferProgressDialog::ApplyProgress(upgrade::ProgressOp op) {
+  const auto clamp = [](uint32_t v) { return v > static_cast<uint32_t>(INT_MAX) ? INT_MAX : static_cast<int>(v); };
+  switch (op.kind) {
+    case upgrade::ProgressOp::Kind::Range32:
+    case upgrade::ProgressOp::Kind::Range16:
+      progress_->setRange(0, std::max(1, clamp(op.value)));
+      break;
+    case upgrade::ProgressOp::Kind::Position:
+      progress_->setValue(std::min(clamp(op.value), progress_->maximum()));
+      break;
+  }
+}
+
+void TransferProgressDialog::Ended(upgrade::TransferEnd end) {
+  exchange_.Stop(false);  // winds up the session on this thread
+  outcome_.end = end;
+  if (end == upgrade::TransferEnd::Completed) outcome_.received = exchange_.TakeUploaded();
+  QDialog::accept();
+}
+
+void TransferProgressDialog::reject() {
+  if (!exchange_.running()) return;  // ending by itself: Ended() closes the window
+  if (!exchange_.Stop(true)) return;  // the user lets it go on
+  outcome_.end = upgrade::TransferEnd::Stopped;
+  QDialog::reject();
+}
+
+}  // namespace veltrin

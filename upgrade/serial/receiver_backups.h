@@ -1,0 +1,43 @@
+// Copies of what a receiver held before it was changed: one SDX file per copy, named
+// <yyyy-mm-dd-hhmmss>-<signature>.sdx after the local time it was read and the database's own
+// name. A copy is written atomically and never replaces another file.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "database/sdx_header.h"
+
+namespace upgrade {
+
+// $XDG_DATA_HOME/veltrin/backups, or ~/.local/share/veltrin/backups when it is not set.
+std::string ReceiverBackupFolder();
+
+// The file name of a copy read at `when`: "2026-12-16-001500-CHAN.SDX.sdx". Characters of the
+// signature that do not belong in a file name ("/", "\", control bytes) become "_"; an empty
+// signature is "database".
+std::string ReceiverBackupName(std::time_t when, const char (&signature)[24]);
+
+struct BackupWrite {
+  bool written = false;
+  std::string path;   // the file written
+  std::string error;  // why not, in words for the user
+};
+
+// Writes the SDX file bytes (header and data block) into folder (created when missing) under
+// ReceiverBackupName; when that name is taken, "-2", "-3", ... go before ".sdx".
+BackupWrite WriteReceiverBackup(const std::string& folder, std::time_t when, const std::vector<uint8_t>& file);
+
+struct ReceiverBackup {
+  std::string path;
+  std::string date;       // "2026-12-16 00:15:00"
+  std::string signature;  // the header's signature text
+  int satellites = 0, transponders = 0, tv = 0, radio = 0;
+};
+
+// The copies in folder, newest first; files whose name or header does not fit are left out.
+std::vector<ReceiverBackup> ListReceiverBackups(const std::string& folder);
+
+}  // namespace upgrade
