@@ -106,12 +106,8 @@ bool CChanvelDoc::OnOpenDatabase() {
     return false;
   }
 
-  db_->selectedSatellite = -1;
-  db_->selectedTransponderId = -1;
-  db_->databaseOpen = true;
-  db_->path = *chosen;
+  StartReadDatabase(*chosen);
   modified_ = false;
-  RebuildFavGroups();
   ResetHistory();
   NotifyOpened();
   SetTitle(kOpenTitlePrefix + db_->path);
@@ -125,11 +121,7 @@ bool CChanvelDoc::OpenUntitled(const std::vector<uint8_t>& sdxFile, const std::s
     prompts_.message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
     return false;
   }
-  db_->selectedSatellite = -1;
-  db_->selectedTransponderId = -1;
-  db_->databaseOpen = true;
-  db_->path.clear();
-  RebuildFavGroups();
+  StartReadDatabase({});
   ResetHistory();
   history_.ForgetClean();
   modified_ = true;  // no file holds it yet
@@ -249,6 +241,14 @@ void CChanvelDoc::NotifyHistory() {
 }
 
 void CChanvelDoc::RebuildFavGroups() { chdb::RebuildFavGroups(*db_); }
+
+void CChanvelDoc::StartReadDatabase(const std::string& path) {
+  db_->selectedSatellite = -1;
+  db_->selectedTransponderId = -1;
+  db_->databaseOpen = true;
+  db_->path = path;
+  RebuildFavGroups();
+}
 
 void CChanvelDoc::SetTitle(std::string title) {
   title_ = std::move(title);

@@ -85,6 +85,9 @@ class CChanvelDoc {
   // Forgets every step: the database as it is now becomes the state that is not modified.
   // New, Open and Close do this themselves.
   void ResetHistory();
+  // A database just read (from a file, or untitled when path is empty): nothing selected,
+  // favourite groups rebuilt from the channels' bits.
+  void StartReadDatabase(const std::string& path);
 
   bool IsModified() const { return modified_; }
   void SetModified(bool modified = true) { modified_ = modified; }
