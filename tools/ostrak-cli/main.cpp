@@ -101,6 +101,18 @@ int ListPortsCommand(ConsolePrompts& prompts) {
   return kOk;
 }
 
+// Sleeps until the worker or Ctrl-C writes to the wake pipe, then empties it; true when
+// Ctrl-C asked to stop.
+bool WaitForWake() {
+  struct pollfd p = {gWakePipe[0], POLLIN, 0};
+  while (::poll(&p, 1, -1) <= 0) {
+  }
+  bool stopAsked = false;
+  char byte = 0;
+  while (::read(gWakePipe[0], &byte, 1) == 1) stopAsked = stopAsked || byte == kStopByte;
+  return stopAsked;
+}
+
 // Turns the picture into logo0.yuv and logo.bin in the current folder, telling the user
 // when the picture cannot be used, as the dialog does.
 int ConvertLogoCommand(const Args& args, ConsolePrompts& prompts) {
@@ -130,11 +142,7 @@ int ReadReceiverDatabase(const Args& args, Console& console, ConsolePrompts& pro
   const upgrade::ExchangeConfig config{upgrade::PortDevicePath(args.port), args.usbAdapter, args.stallTimeoutMs};
   if (!exchange.StartUpload(config)) return kPortFailed;
   for (;;) {
-    struct pollfd p = {gWakePipe[0], POLLIN, 0};
-    if (::poll(&p, 1, -1) <= 0) continue;
-    bool stopAsked = false;
-    char byte = 0;
-    while (::read(gWakePipe[0], &byte, 1) == 1) stopAsked = stopAsked || byte == kStopByte;
+    const bool stopAsked = WaitForWake();
     std::deque<std::function<void()>> updates;
     {
       std::lock_guard lock(mutex);
@@ -225,11 +233,7 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   }
 
   for (;;) {
-    struct pollfd p = {gWakePipe[0], POLLIN, 0};
-    if (::poll(&p, 1, -1) <= 0) continue;
-    bool stopAsked = false;
-    char byte = 0;
-    while (::read(gWakePipe[0], &byte, 1) == 1) stopAsked = stopAsked || byte == kStopByte;
+    const bool stopAsked = WaitForWake();
     controller.ProcessPending();
     if (end) break;  // a transfer that ended by itself is not stopped after the fact
     if (stopAsked) {
