@@ -26,7 +26,7 @@ TEST(QtPrompts, FiltersConvertToQtForm) {
       {"Pages (*.htm;*.html)|*.htm;*.html||", "Pages (*.htm *.html)"},
       {"", ""},
   };
-  for (const auto& [filter, expected] : cases) EXPECT_EQ(ConvertFileFilter(filter).toStdString(), expected) << filter;
+  for (const auto& [filter, expected] : cases) EXPECT_EQ(common::ConvertFileFilter(filter, kPromptStyle.filtersInBothCases).toStdString(), expected) << filter;
 }
 
 TEST(QtPrompts, PresetPathAnswersOneOpenQuestionAndPassesTheRestOn) {

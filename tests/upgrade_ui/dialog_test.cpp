@@ -343,7 +343,7 @@ TEST(UpgradeDialogTest, FileFiltersBecomeQtFilters) {
        "JPG Files (*.jpg *.JPG *.bmp *.BMP *.gif *.GIF *.PNG *.png);;All Files (*)"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(upgrade::ConvertFileFilter(c.filter).toStdString(), c.qt) << c.filter;
+  for (const Case& c : cases) EXPECT_EQ(common::ConvertFileFilter(c.filter, upgrade::kPromptStyle.filtersInBothCases).toStdString(), c.qt) << c.filter;
 }
 
 }  // namespace

@@ -19,8 +19,4 @@ class QtPrompts : public common::QtPrompts {
   explicit QtPrompts(QWidget* parent = nullptr) : common::QtPrompts(kPromptStyle, parent) {}
 };
 
-inline QString ConvertFileFilter(const std::string& filter) {
-  return common::ConvertFileFilter(filter, kPromptStyle.filtersInBothCases);
-}
-
 }  // namespace veltrin
