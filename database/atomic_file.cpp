@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <random>
 
 namespace chdb {
 namespace {
@@ -16,6 +17,14 @@ std::string FolderOf(const std::string& path) {
   auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string RandomSuffix() {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::string suffix(6, 'x');
+  for (char& c : suffix) c = kLetters[random() % (sizeof kLetters - 1)];
+  return suffix;
 }
 
 mode_t NewFileMode() {
@@ -49,11 +58,23 @@ bool AtomicFile::Open() {
     }
     mode_ = st.st_mode & 07777;
   }
+  fd_ = ::open(FolderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd_ >= 0) return true;
+  // File systems without unnamed files, and folders we may not write, end up here.
+  return OpenNamedTemporary();
+}
+
+bool AtomicFile::OpenNamedTemporary() {
   std::string temp = target_ + ".XXXXXX";
   fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd_ < 0) return false;
   temp_ = std::move(temp);
   return true;
+}
+
+std::string AtomicFile::WritablePath() const {
+  if (fd_ < 0) return {};
+  return temp_.empty() ? "/proc/self/fd/" + std::to_string(fd_) : temp_;
 }
 
 std::size_t AtomicFile::Write(const void* data, std::size_t length) {
@@ -74,6 +95,7 @@ std::size_t AtomicFile::Write(const void* data, std::size_t length) {
 bool AtomicFile::Commit() {
   if (fd_ < 0) return false;
   bool ok = ::fchmod(fd_, mode_) == 0 && ::fsync(fd_) == 0;
+  if (ok && temp_.empty()) ok = NameUnnamedFile();
   ok = ::close(fd_) == 0 && ok;
   fd_ = -1;
   if (!ok || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;
@@ -84,6 +106,21 @@ bool AtomicFile::Commit() {
     ::close(dir);
   }
   return true;
+}
+
+// An unnamed file gets a free name beside the target, to be renamed over it: a link cannot
+// replace an existing file.
+bool AtomicFile::NameUnnamedFile() {
+  const std::string source = "/proc/self/fd/" + std::to_string(fd_);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temp = target_ + "." + RandomSuffix();
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temp_ = std::move(temp);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::vector<ByteSpan>& pieces) {

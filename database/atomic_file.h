@@ -1,6 +1,7 @@
 // Replacing a file atomically: the bytes go to a temporary file in the same folder, which is
 // flushed to disk and renamed over the target only when complete. A failed write, a full disk
-// or a crash leaves an earlier file as it was.
+// or a crash leaves an earlier file as it was. Where the file system allows, the temporary file
+// has no name until the commit, so a process killed while writing leaves nothing behind.
 #pragma once
 
 #include <cstddef>
@@ -26,10 +27,19 @@ class AtomicFile {
   // permissions and is written through a symbolic link; a new one gets the usual permissions.
   bool Commit();
 
+  // A path that opens the temporary file, for writers that open their output by name (the
+  // PDF printer); empty before Open. What they write there is committed like Write's bytes.
+  std::string WritablePath() const;
+  // The temporary file's descriptor, -1 before Open and after Commit.
+  int Descriptor() const { return fd_; }
+
  private:
+  bool OpenNamedTemporary();
+  bool NameUnnamedFile();
+
   std::string requested_;
   std::string target_;
-  std::string temp_;
+  std::string temp_;  // the named temporary file; empty while it has no name
   unsigned mode_ = 0;
   int fd_ = -1;
 };
