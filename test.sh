@@ -33,6 +33,20 @@ run_ctest() {  # build dir
   return "$status"
 }
 
+# A test whose only failure is a crash of LeakSanitizer's own tracer at exit (it happens on a
+# loaded machine after the test has passed) runs once more; any other failure stands.
+rerun_leak_tool_crashes() {  # build dir
+  local names name pattern
+  names=$(python3 scripts/lsan-tool-crashes.py "$1/Testing/Temporary/LastTest.log") || return 1
+  while IFS= read -r name; do
+    echo "test.sh: $name failed only by a LeakSanitizer fatal error; running it once more"
+    pattern="^$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$name")\$"
+    ctest --test-dir "$1" -R "$pattern" --output-on-failure --timeout 600 || return 1
+    failed=$((failed - 1))
+    passed=$((passed + 1))
+  done <<<"$names"
+}
+
 echo "== build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
@@ -48,7 +62,7 @@ if [ "${SKIP_ASAN:-0}" != 1 ]; then
   export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
   export LSAN_OPTIONS="suppressions=$root/.ci/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  run_ctest build-asan || status=1
+  run_ctest build-asan || rerun_leak_tool_crashes build-asan || status=1
 fi
 
 if [ "${SKIP_FUZZ:-0}" != 1 ]; then

@@ -87,6 +87,24 @@ int Refuse(const ProgramInfo& info, const QString& what) {
   return 1;
 }
 
+// The parser names an unknown option without its dashes ("bogus"); the message names it as
+// it was typed ("--bogus", "-bogus"), without a value given with '='.
+QString ParseError(const QCommandLineParser& parser, int argc, char** argv) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (unknown.isEmpty()) return parser.errorText();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg.size() < 2 || arg[0] != '-') continue;
+    const std::string_view typed = arg.substr(0, arg.find('='));
+    const std::string_view name = typed.substr(typed[1] == '-' ? 2 : 1);
+    if (QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())) == unknown.first())
+      return QStringLiteral("Unknown option '%1'.")
+          .arg(QString::fromLocal8Bit(typed.data(), static_cast<qsizetype>(typed.size())));
+  }
+  return parser.errorText();
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& info) {
@@ -96,7 +114,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const ProgramInfo& i
   // A core application only: enough for the parser, no window system needed.
   QCoreApplication core(argc, argv);
   Parser p(info);
-  if (!p.parser.parse(QCoreApplication::arguments())) return Refuse(info, p.parser.errorText());
+  if (!p.parser.parse(QCoreApplication::arguments())) return Refuse(info, ParseError(p.parser, argc, argv));
   if (p.parser.isSet(p.help)) {
     QString text = p.parser.helpText();
     // The usage line names the program as it is installed, not the path it was started by.

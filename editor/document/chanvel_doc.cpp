@@ -110,7 +110,7 @@ bool CChanvelDoc::OnOpenDatabase() {
   modified_ = false;
   ResetHistory();
   NotifyOpened();
-  SetTitle(kOpenTitlePrefix + db_->path);
+  SetTitle(OpenedFileTitle(db_->path));
   return true;
 }
 
@@ -265,5 +265,7 @@ void CChanvelDoc::NotifyClosed() {
   auto views = observers_;
   for (DocumentObserver* view : views) view->DatabaseClosed();
 }
+
+std::string OpenedFileTitle(const std::string& path) { return kOpenTitlePrefix + path; }
 
 }  // namespace veltrin

@@ -119,4 +119,7 @@ std::string SaveAsFileName(const std::string& chosen);
 // The question asked before New or Save As replaces an existing file.
 std::string ReplaceFileQuestion(const std::string& path);
 
+// The title the window shows for a database opened from path (also the title of its printouts).
+std::string OpenedFileTitle(const std::string& path);
+
 }  // namespace veltrin

@@ -1,5 +1,9 @@
 // Printing the channel list: the page code on a PDF printer read back with pdftotext, the
 // CLI's print command, and the window's screenshot for the README.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QDir>
 #include <QProcess>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -140,6 +144,61 @@ TEST_F(WindowTest, WindowPrintGivesThePagesOfTheCommandLinePrint) {
     EXPECT_TRUE(windowPages[page].contains(QStringLiteral("PAGE %1").arg(page + 1))) << page + 1;
     EXPECT_EQ(PrintedRows(Squeezed(windowPages[page])), PrintedRows(Squeezed(cliPages[page]))) << page + 1;
   }
+}
+
+// The window's Print into a PDF file on a disk that fills up (a file-size limit, as a full disk
+// fails the writes) keeps the earlier file and says why; the PDF it writes otherwise carries the
+// document's title.
+TEST_F(WindowTest, WindowPrintToAPdfThatCannotBeWrittenKeepsTheEarlierFile) {
+  const std::string path = OpenDemo();
+  ShowAllChannels();
+  ClickIntoList();
+  const QString pdf = dir.filePath("list.pdf");
+  {
+    QFile earlier(pdf);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+  }
+  frame->Printer().setOutputFormat(QPrinter::PdfFormat);
+  frame->Printer().setOutputFileName(pdf);
+
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  struct rlimit small = old;
+  small.rlim_cur = 8192;
+  const sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+  frame->Action("print")->trigger();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+
+  {
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier"));
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("list.pdf*")}, QDir::Files), QStringList{QStringLiteral("list.pdf")});
+  ASSERT_FALSE(fake.seen.empty());
+  EXPECT_EQ(fake.seen.back().text.rfind("The PDF file " + pdf.toStdString() + " was not written: ", 0), 0u)
+      << fake.seen.back().text;
+  EXPECT_EQ(fake.seen.back().icon, PromptIcon::Exclamation);
+
+  // With room on the disk the same print replaces the file, titled as the window.
+  WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+  const std::size_t messages = fake.seen.size();
+  frame->Action("print")->trigger();
+  EXPECT_EQ(fake.seen.size(), messages) << fake.seen.back().text;
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(infoText
+                  .contains(QRegularExpression(QStringLiteral("Title: +") +
+                                               QRegularExpression::escape(QString::fromStdString(doc->Title())) +
+                                               QStringLiteral("\n"))))
+      << infoText.toStdString() << info.readAllStandardError().toStdString();
+  EXPECT_EQ(doc->Title(), "Channel Editor v1.6 " + path);
 }
 
 // Print Preview opens on pages 1 and 2 side by side, "Two Pages" checked; one page, once

@@ -2,6 +2,9 @@
 // frame of an animation, interlaced frames, and files that cannot be decoded.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "tests/logo/test_files.h"
 #include "upgrade/logo/gif_reader.h"
 #include "upgrade/logo/png_reader.h"
@@ -88,6 +91,64 @@ TEST(PngAndGif, FilesThatCannotBeDecodedGiveNoPixels) {
   ASSERT_TRUE(logo::LoadGif("whole.gif"));
   for (const char* name : {"cut.png", "not.png", "missing.png"}) EXPECT_FALSE(logo::LoadPng(name)) << name;
   for (const char* name : {"cut.gif", "not.gif", "huge.gif", "missing.gif"}) EXPECT_FALSE(logo::LoadGif(name)) << name;
+}
+
+// The fuzz targets' seeds must reach the decoders: every seed decodes, and together the PNG
+// seeds hold every colour type, bit depths from 1 to 16 and interlaced files, the GIF seeds an
+// interlaced frame, a transparent colour and a second frame.
+TEST(PngAndGif, FuzzSeedsDecodeAndCoverTheFormats) {
+  const std::filesystem::path corpus = std::filesystem::path(FUZZ_CORPUS_DIR);
+  std::set<int> colourTypes, depths;
+  bool interlacedPng = false;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus / "png")) {
+    SCOPED_TRACE(entry.path().string());
+    const std::vector<uint8_t> bytes = ReadBytes(entry.path().string());
+    ASSERT_GE(bytes.size(), 29u);  // signature and IHDR
+    depths.insert(bytes[24]);
+    colourTypes.insert(bytes[25]);
+    interlacedPng |= bytes[28] == 1;
+    const auto picture = logo::LoadPng(entry.path().string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixels.size(), static_cast<size_t>(picture->width) * picture->height * 3);
+  }
+  EXPECT_EQ(colourTypes, (std::set<int>{0, 2, 3, 4, 6}));
+  EXPECT_EQ(depths, (std::set<int>{1, 2, 4, 8, 16}));
+  EXPECT_TRUE(interlacedPng);
+
+  int interlacedGif = 0, transparentGif = 0, animatedGif = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus / "gif")) {
+    SCOPED_TRACE(entry.path().string());
+    const std::vector<uint8_t> b = ReadBytes(entry.path().string());
+    ASSERT_GE(b.size(), 13u);
+    // The blocks after the screen descriptor and its colour table.
+    std::size_t at = 13 + ((b[10] & 0x80) ? 3u << ((b[10] & 7) + 1) : 0u);
+    const auto skipSubBlocks = [&] {
+      while (at < b.size() && b[at] != 0) at += b[at] + 1u;
+      ++at;
+    };
+    int images = 0;
+    while (at < b.size() && b[at] != 0x3B) {
+      if (b[at] == 0x21 && at + 3 < b.size()) {  // extension; 0xF9 is the graphic control block
+        if (b[at + 1] == 0xF9) transparentGif += b[at + 3] & 1;
+        at += 2;
+        skipSubBlocks();
+      } else if (b[at] == 0x2C && at + 10 < b.size()) {  // image descriptor
+        ++images;
+        interlacedGif += (b[at + 9] & 0x40) != 0;
+        at += 10 + ((b[at + 9] & 0x80) ? 3u << ((b[at + 9] & 7) + 1) : 0u) + 1;  // LZW code size
+        skipSubBlocks();
+      } else {
+        FAIL() << "unreadable block at " << at;
+      }
+    }
+    animatedGif += images > 1;
+    const auto picture = logo::LoadGif(entry.path().string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixels.size(), static_cast<size_t>(picture->width) * picture->height * 3);
+  }
+  EXPECT_GT(interlacedGif, 0);
+  EXPECT_GT(transparentGif, 0);
+  EXPECT_GT(animatedGif, 0);
 }
 
 }  // namespace

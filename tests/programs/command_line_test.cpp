@@ -68,6 +68,19 @@ TEST(ProgramCommandLine, UsageErrorsAreOneLineOnStderrAndStatusOne) {
   }
 }
 
+TEST(ProgramCommandLine, UnknownOptionIsNamedAsTyped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"veltrin --bogus", "veltrin: Unknown option '--bogus'.\n"},
+      {"veltrin -bogus", "veltrin: Unknown option '-bogus'.\n"},
+      {"ostrak --bogus=3", "ostrak: Unknown option '--bogus'.\n"},
+  };
+  for (const auto& [command, firstLine] : cases) {
+    const CommandResult err = Stderr(NoDisplay(command));
+    EXPECT_EQ(err.status, 1) << command;
+    EXPECT_EQ(err.out.substr(0, err.out.find('\n') + 1), firstLine) << command;
+  }
+}
+
 TEST(ProgramCommandLine, QtOptionsAreTakenByTheWindowPrograms) {
   // Qt's own options pass the program's parser; --version still answers first.
   for (const std::string program : {"veltrin", "ostrak"}) {

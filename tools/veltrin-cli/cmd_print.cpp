@@ -8,32 +8,17 @@
 
 #ifdef VELTRIN_CLI_PRINT
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QGuiApplication>
 #include <QPrinter>
-#include <QTemporaryFile>
-#include <QFileInfo>
 
 #include "editor/channels/channel_columns.h"
 #include "editor/channels/channel_listing.h"
 #include "editor/channels/widgets/channel_list_printer.h"
+#include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/print_resolution.h"
+#include "editor/document/widgets/safe_pdf_print.h"
 
 namespace cli {
-
-namespace {
-
-bool SyncFile(const QString& path) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = ::fsync(fd) == 0;
-  ::close(fd);
-  return synced;
-}
-
-}  // namespace
 
 int RunPrint(const Args& args) {
   std::vector<std::string> files;
@@ -62,23 +47,15 @@ int RunPrint(const Args& args) {
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
 
-  // Written next to the target and renamed over it only when complete.
-  const QString target = QString::fromStdString(files[1]);
-  QTemporaryFile temporary(QFileInfo(target).absoluteFilePath() + QStringLiteral(".XXXXXX"));
-  errno = 0;
-  if (!temporary.open()) return Fail(WriteRefusal(files[1]));
-  temporary.close();
-
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(temporary.fileName());
+  printer.setOutputFileName(QString::fromStdString(files[1]));
+  printer.setDocName(QString::fromStdString(veltrin::OpenedFileTitle(files[0])));
   veltrin::UsePrintResolution(printer);
   veltrin::ChannelListPrinter job(*db, listing, veltrin::ShownColumns(veltrin::AllColumns()));
-  errno = 0;
-  if (!job.Print(printer) || !SyncFile(temporary.fileName())) return Fail(WriteRefusal(files[1]));
-  if (std::rename(QFile::encodeName(temporary.fileName()).constData(), files[1].c_str()) != 0)
-    return Fail(WriteRefusal(files[1]));
-  temporary.setAutoRemove(false);
+  const veltrin::PrintOutcome outcome =
+      veltrin::PrintSafely(printer, [&job](QPrinter& target) { return job.Print(target); });
+  if (!outcome.ok) return Fail(files[1] + ": cannot write the file: " + outcome.reason);
   std::printf("%s: %d %s channels on %d pages\n", files[1].c_str(), listing.RowCount(), radio ? "radio" : "TV",
               job.PageCount());
   return 0;

@@ -23,6 +23,7 @@
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/channels/widgets/show_info_dialog.h"
 #include "editor/document/widgets/print_preview.h"
+#include "editor/document/widgets/safe_pdf_print.h"
 
 namespace veltrin {
 
@@ -237,7 +238,14 @@ void CChanvelView::OnPrint(bool withDialog) {
     if (dialog.exec() != QDialog::Accepted) return;
   }
   ChannelListPrinter job(doc_.db(), listing_, model_->ShownColumnList());
-  job.Print(printer);
+  PrintJob(printer, [&job](QPrinter& target) { return job.Print(target); });
+}
+
+bool CChanvelView::PrintJob(QPrinter& printer, const std::function<bool(QPrinter&)>& print) {
+  printer.setDocName(QString::fromStdString(doc_.Title()));
+  const PrintOutcome outcome = PrintSafely(printer, print);
+  ReportPrintOutcome(doc_.prompts(), printer, outcome);
+  return outcome.ok;
 }
 
 void CChanvelView::OnPrintPreview() {
@@ -248,7 +256,9 @@ void CChanvelView::OnPrintPreview() {
     return job.PageCount();
   };
   pages.drawPage = [&job](QPainter& painter, int page) { job.PrintPage(painter, page); };
-  pages.print = [&job](QPrinter& printer) { return job.Print(printer); };
+  pages.print = [this, &job](QPrinter& printer) {
+    return PrintJob(printer, [&job](QPrinter& target) { return job.Print(target); });
+  };
   ExecPreviewWithRememberedPages(Printer(), std::move(pages), this);
 }
 

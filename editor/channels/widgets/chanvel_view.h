@@ -4,6 +4,7 @@
 // only: after every change the rows are read again from the database.
 #pragma once
 
+#include <functional>
 #include <QTableView>
 #include <array>
 #include <memory>
@@ -107,6 +108,8 @@ class CChanvelView : public QTableView, public DocumentObserver {
   // Whether a drag carries this list's selected channels.
   bool IsOwnDrag(const QMimeData* data) const;
   QPrinter& Printer();
+  // Prints through a safe save when the printer writes a PDF file; tells the user when it fails.
+  bool PrintJob(QPrinter& printer, const std::function<bool(QPrinter&)>& print);
 
   CChanvelDoc& doc_;
   ChannelListing listing_;

@@ -18,6 +18,7 @@
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/document/widgets/print_preview.h"
+#include "editor/document/widgets/safe_pdf_print.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/exchange/import_commands.h"
 #include "editor/exchange/widgets/exchange_dialogs.h"
@@ -683,7 +684,14 @@ void CLeftView::OnPrint(bool withDialog) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) return;
   }
-  job.Print(printer);
+  PrintJob(printer, [&job](QPrinter& target) { return job.Print(target); });
+}
+
+bool CLeftView::PrintJob(QPrinter& printer, const std::function<bool(QPrinter&)>& print) {
+  printer.setDocName(QString::fromStdString(doc_.Title()));
+  const PrintOutcome outcome = PrintSafely(printer, print);
+  ReportPrintOutcome(doc_.prompts(), printer, outcome);
+  return outcome.ok;
 }
 
 void CLeftView::OnPrintPreview() {
@@ -694,7 +702,9 @@ void CLeftView::OnPrintPreview() {
     return job.PageCount();
   };
   pages.drawPage = [&job](QPainter& painter, int page) { job.PrintPage(painter, page); };
-  pages.print = [&job](QPrinter& printer) { return job.Print(printer); };
+  pages.print = [this, &job](QPrinter& printer) {
+    return PrintJob(printer, [&job](QPrinter& target) { return job.Print(target); });
+  };
   ExecPreviewWithRememberedPages(Printer(), std::move(pages), this);
 }
 

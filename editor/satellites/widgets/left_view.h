@@ -6,6 +6,7 @@
 // database: only, per satellite, the table positions of the transponders its nodes show.
 #pragma once
 
+#include <functional>
 #include <QTreeWidget>
 #include <array>
 #include <memory>
@@ -132,6 +133,8 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   void UpdateTransponderText(int satellite, int position);
   QTreeWidgetItem* AppendTransponderNode(int satellite, int transponder);
   QPrinter& Printer();
+  // Prints through a safe save when the printer writes a PDF file; tells the user when it fails.
+  bool PrintJob(QPrinter& printer, const std::function<bool(QPrinter&)>& print);
   // After an import of a scan table or a channel list: the nodes and the list follow.
   void ListImported(bool changed, const char* stepName);
 
