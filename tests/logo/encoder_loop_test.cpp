@@ -200,7 +200,7 @@ TEST_F(ConversionTest, EncoderWithoutOutputEndsWithItsMessage) {
   EncoderSizes("-1");
   testing::internal::CaptureStdout();
   EXPECT_FALSE(Convert("red.bmp"));
-  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no success line without a logo
   EXPECT_EQ(prompts.seen, (std::vector<RecordedPrompt>{
                               {"message", "can't open logo file", "Firmware...", PromptIcon::Stop}}));
   EXPECT_EQ(LoggedCalls().size(), 1u);
@@ -220,8 +220,10 @@ TEST_F(ConversionTest, LibraryProblemsHaveTheirMessages) {
     FakePrompts local;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(logo::ConvertLogo("red.bmp", 0, local, {.encoderLibraryPath = c.library}));
-    // The YCbCr file is written before the library is loaded.
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Conversion OK\n");
+    // The YCbCr file is written before the library is loaded, but no logo came of it: the
+    // success line is not printed.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(FileExists("logo0.yuv"));
     EXPECT_EQ(local.seen, (std::vector<RecordedPrompt>{{"message", c.message, "Firmware...", PromptIcon::Stop}}));
   }
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "tests/support/fake_prompts.h"
+#include "tests/support/german_locale.h"
 #include "tests/upgrade_ui/dialog_support.h"
 #include "tests/upgrade_ui/test_files.h"
 #include "upgrade/shell/widgets/upgrade_dialog.h"
@@ -259,6 +260,28 @@ TEST_F(UpgradeDialogEndToEnd, DownloadRadioLogo) {
   ExpectIdleWithEmptyBar();
   EXPECT_EQ(ReadFile(dir.file("rx-image.bin")), logo);
   for (const auto& prompt : prompts.seen) EXPECT_NE(prompt.text, "Not surpported,please select another!");
+}
+
+// A window program runs under the user's locale; with a decimal comma the encoder plugin still
+// reads its bit rate, and the picture becomes a logo without a message.
+TEST_F(UpgradeDialogEndToEnd, LogoConvertsUnderAGermanLocale) {
+  ASSERT_TRUE(std::filesystem::exists(PROJECT_BIN_DIR "/libm2venc.so"));
+  if (!UseGermanLocale()) GTEST_SKIP() << "no German locale can be made here";
+  struct RestoreLocale {
+    ~RestoreLocale() { std::setlocale(LC_ALL, "C"); }
+  } restore;
+  const CurrentFolder folder(dir.path());
+  Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin"))});
+  ShowDialog(rx, 3);
+  prompts.seen.clear();
+  WriteFile(dir.file("picture.bmp"), BmpFile(64, 48));
+  OpenFile(dir.file("picture.bmp"));
+  EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
+  EXPECT_EQ(fileLine(), "picture.bmp");
+  EXPECT_TRUE(button("startButton")->isEnabled());
+  const std::vector<uint8_t> logo = ReadFile(dir.file("logo.bin"));
+  ASSERT_GT(logo.size(), 28u);
+  EXPECT_EQ(logo[19], 0);  // start-up logo
 }
 
 TEST_F(UpgradeDialogEndToEnd, StopDuringATransferAsksAndLeavesTheDialogIdle) {

@@ -13,7 +13,8 @@
 // progress bar to stderr when it is a terminal. Exit status: 0 done, 1 bad arguments or
 // refused file, 2 port cannot be used (or no ports listed), 3 stopped (Ctrl-C), 4 the
 // transfer failed (device gone, receiver silent or refused), 5 the uploaded database (or the
-// backup of --backup) could not be written, 6 the database read back by --verify differs.
+// backup of --backup, or the files of --convert-logo) could not be written, 6 the database
+// read back by --verify differs.
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -114,9 +115,16 @@ bool WaitForWake() {
 }
 
 // Turns the picture into logo0.yuv and logo.bin in the current folder, telling the user
-// when the picture cannot be used, as the dialog does.
+// when the picture cannot be used, as the dialog does, or when the folder or the disk takes
+// no files (which no other picture would mend).
 int ConvertLogoCommand(const Args& args, ConsolePrompts& prompts) {
-  if (logo::ConvertLogo(args.convertLogo, args.radioLogo ? 1 : 0, prompts)) return kOk;
+  const logo::LogoConversion conversion = logo::ConvertLogoFiles(args.convertLogo, args.radioLogo ? 1 : 0, prompts);
+  if (conversion.converted) return kOk;
+  if (!conversion.writeError.empty()) {
+    prompts.message(std::string("cannot write ") + logo::kLogoFileName + ": " + conversion.writeError,
+                    upgrade::text::kCaptionFirmware, PromptIcon::Stop);
+    return kNotWritten;
+  }
   prompts.message(upgrade::text::kPictureNotSupported, upgrade::text::kCaptionFirmware, PromptIcon::Stop);
   return kBadInput;
 }
@@ -279,6 +287,8 @@ int main(int argc, char** argv) {
   Console console;
   ConsolePrompts prompts(console, args->file.empty() ? std::nullopt : std::optional<std::string>(args->file));
   if (args->listPorts) return ListPortsCommand(prompts);
+  // A file that reaches the size limit fails its write (and says so) instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!args->convertLogo.empty()) return ConvertLogoCommand(*args, prompts);
   return TransferCommand(*args, console, prompts);
 }
