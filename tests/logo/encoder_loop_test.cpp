@@ -3,6 +3,7 @@
 #include "upgrade/logo/convert_logo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -255,6 +256,32 @@ TEST_F(ConversionTest, PicturesThatDoNotLoadEndBeforeTheEncoder) {
   EXPECT_TRUE(prompts.seen.empty());
   EXPECT_FALSE(FileExists("fake_encoder_calls.txt"));
   EXPECT_FALSE(FileExists("logo0.yuv"));
+}
+
+// Pictures are read only from regular files: a FIFO without a writer or a folder is refused
+// at once by every reader, as a file that cannot be opened.
+TEST_F(ConversionTest, PicturesThatAreNoRegularFilesAreRefusedAtOnce) {
+  struct Case {
+    std::string path;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"pipe.bmp", {"Can't open file for reading :\npipe.bmp"}},
+      {"pipe.jpg", {"JPEG :\nCan't open pipe.jpg\n", "Can not load picture file \"pipe.jpg\""}},
+      {"pipe.png", {"Can not load picture file \"pipe.png\""}},
+      {"pipe.gif", {"Can not load picture file \"pipe.gif\""}},
+      {"folder.bmp", {"Can't open file for reading :\nfolder.bmp"}},
+      {"folder.png", {"Can not load picture file \"folder.png\""}},
+  };
+  for (const char* fifo : {"pipe.bmp", "pipe.jpg", "pipe.png", "pipe.gif"}) ASSERT_EQ(::mkfifo(fifo, 0600), 0);
+  for (const char* folder : {"folder.bmp", "folder.png"}) std::filesystem::create_directory(folder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    FakePrompts local;
+    EXPECT_FALSE(logo::ConvertLogo(c.path, 0, local, {.encoderLibraryPath = FAKE_ENCODER_PATH}));
+    EXPECT_EQ(local.messages(), c.messages);
+  }
+  EXPECT_FALSE(FileExists("fake_encoder_calls.txt"));
 }
 
 TEST_F(ConversionTest, LogoFileThatCannotBeReplacedHasItsMessage) {

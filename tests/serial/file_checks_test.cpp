@@ -166,7 +166,9 @@ TEST(CheckChosenFile, MessagesAndStatus) {
     auto outcome = CheckChosenFile(UpgradeMode::DownloadData, dir.path + "/missing.sdx", prompts);
     EXPECT_FALSE(outcome.passed);
     EXPECT_FALSE(outcome.statusText);
-    EXPECT_EQ(prompts.seen, (std::vector<RecordedPrompt>{{"message", "abort!", "Upgrade", PromptIcon::Stop}}));
+    EXPECT_EQ(prompts.seen, (std::vector<RecordedPrompt>{
+                                {"message", "abort!", "Upgrade", PromptIcon::Stop,
+                                 "Cannot read " + dir.path + "/missing.sdx: No such file or directory."}}));
   }
 }
 

@@ -292,7 +292,9 @@ TEST(UpgradeControllerTest, UnreadableOrCancelledChoicesChangeNothing) {
   {
     Rig r;
     r.Open(r.dir.file("missing.bin"));
-    EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "abort!", "Upgrade", PromptIcon::Stop}));
+    EXPECT_EQ(r.prompts.seen.back(),
+              (RecordedPrompt{"message", "abort!", "Upgrade", PromptIcon::Stop,
+                              "Cannot read " + r.dir.file("missing.bin") + ": No such file or directory."}));
     EXPECT_EQ(r.view.shown.statusText, "Unconnect!");
     EXPECT_EQ(r.view.enables, kAll);
   }
@@ -300,7 +302,15 @@ TEST(UpgradeControllerTest, UnreadableOrCancelledChoicesChangeNothing) {
     Rig r;
     r.Mode(UpgradeMode::DownloadStartLogo);
     r.Open(r.dir.file("missing.jpg"));
-    EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "abort!", "Firmware...", PromptIcon::Stop}));
+    EXPECT_EQ(r.prompts.seen.back(),
+              (RecordedPrompt{"message", "abort!", "Firmware...", PromptIcon::Stop,
+                              "Cannot read " + r.dir.file("missing.jpg") + ": No such file or directory."}));
+    EXPECT_TRUE(r.conversions.empty());
+    // A folder chosen as the picture is refused before anything reads it.
+    std::filesystem::create_directory(r.dir.file("folder.jpg"));
+    r.Open(r.dir.file("folder.jpg"));
+    EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "abort!", "Firmware...", PromptIcon::Stop,
+                                                     r.dir.file("folder.jpg") + " is a folder, not a file."}));
     EXPECT_TRUE(r.conversions.empty());
   }
   {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "upgrade/logo/convert_logo.h"
+#include "upgrade/logo/picture_file.h"
 #include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/port_list.h"
 #include "upgrade/serial/status_texts.h"
@@ -186,9 +187,11 @@ void UpgradeController::OpenCheckedFile() {
   auto chosen = prompts_.askOpenPath(text::kSelectFileTitle, database ? text::kDatabaseFilter : text::kSoftwareFilter);
   if (!chosen) return;
   const std::string path = AbsolutePath(*chosen);
-  auto file = OpenTransferFile(path);
+  chdb::InputFile refusal;
+  auto file = OpenTransferFile(path, TransferFileLimit(state_.mode), &refusal);
   if (!file) {
-    prompts_.message(text::kAbort, text::kCaptionUpgrade, PromptIcon::Stop);
+    prompts_.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, state_.mode), text::kCaptionUpgrade,
+                               PromptIcon::Stop);
     return;
   }
   view_.SetBusy(true);
@@ -225,8 +228,10 @@ void UpgradeController::OpenPicture() {
   auto chosen = prompts_.askOpenPath(text::kSelectFileTitle, text::kPictureFilter);
   if (!chosen) return;
   const std::string path = AbsolutePath(*chosen);
-  if (!OpenTransferFile(path)) {
-    prompts_.message(text::kAbort, text::kCaptionFirmware, PromptIcon::Stop);
+  chdb::InputFile refusal;
+  if (!OpenTransferFile(path, logo::kPictureFileLimit, &refusal)) {
+    prompts_.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, state_.mode), text::kCaptionFirmware,
+                               PromptIcon::Stop);
     return;
   }
   state_.logoKind = state_.mode == UpgradeMode::DownloadStartLogo ? 0 : 1;
