@@ -575,6 +575,45 @@ TEST(UpgradeControllerTest, WorkerUpdatesWaitForTheWindowThread) {
   EXPECT_EQ(r.view.progress.back(), ProgressOp::Position(256));
 }
 
+// The transfer runs on while "Do you really want to stop?" is open. When it ends meanwhile,
+// Yes stops nothing: the status line shows the transfer's own end, which is reported as such.
+TEST(UpgradeControllerTest, YesAfterTheTransferEndedShowsItsOwnEnd) {
+  struct Case {
+    const char* name;
+    upgrade::OwnEnd own;
+  };
+  const Case cases[] = {
+      {"done", {upgrade::TransferEnd::Completed, text::kUpgradeDone}},
+      {"failed", {upgrade::TransferEnd::DeviceLost, text::kDeviceLost}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig r;
+    r.OpenGoodFirmware();
+    ASSERT_TRUE(r.c->Start());
+    r.c->SetStatus(text::kErasingFlash);
+    // The worker's last status did not reach the window before the stop took hold; the
+    // session knows how the transfer ended.
+    r.engine->ownEnd = c.own;
+    r.prompts.yesNoAnswers = {true};
+    EXPECT_TRUE(r.c->Stop());
+    EXPECT_EQ(r.view.shown.statusText, c.own.status);
+    EXPECT_EQ(r.c->state().transferEnd, c.own.end);
+    EXPECT_EQ(r.ends, std::vector<upgrade::TransferEnd>{c.own.end});
+    EXPECT_EQ(r.view.enables, Idle(true, true));
+  }
+  // A transfer that was still running is stopped, and that is all.
+  Rig r;
+  r.OpenGoodFirmware();
+  ASSERT_TRUE(r.c->Start());
+  r.c->SetStatus(text::kSendingSoftware);
+  r.prompts.yesNoAnswers = {true};
+  EXPECT_TRUE(r.c->Stop());
+  EXPECT_EQ(r.view.shown.statusText, text::kSendingSoftware);
+  EXPECT_EQ(r.c->state().transferEnd, upgrade::TransferEnd::Stopped);
+  EXPECT_TRUE(r.ends.empty());
+}
+
 TEST(UpgradeControllerTest, StopReleasesAWorkerWaitingOnAnUpdate) {
   Rig r;
   r.OpenGoodFirmware();

@@ -306,6 +306,45 @@ TEST_F(UpgradeDialogEndToEnd, StopDuringATransferAsksAndLeavesTheDialogIdle) {
   EXPECT_EQ(statuses.back(), "Upgrade successfully!");
 }
 
+// Prompts whose stop question stays open until the transfer has ended, as a user who reads it
+// slowly: the window's event loop turns meanwhile, as under a real message box.
+class SlowAnswerPrompts : public FakePrompts {
+ public:
+  std::function<bool()> answerWhen;
+  bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    if (answerWhen) WaitUntil(answerWhen, 30000);
+    return FakePrompts::askYesNo(text, caption, icon);
+  }
+};
+
+// Yes to "Do you really want to stop?" after the download has finished meanwhile stops nothing:
+// the dialog shows the transfer's own end.
+TEST_F(UpgradeDialogEndToEnd, YesAfterTheDownloadFinishedShowsItsEnd) {
+  SlowAnswerPrompts slow;
+  Rxemu rx({"--pace", "--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--erase-ms", "50"});
+  ASSERT_FALSE(rx.device().isEmpty());
+  upgrade::ControllerServices services;
+  services.listPorts = [] { return std::vector<std::string>{}; };
+  services.currentDirectory = [this] { return dir.path(); };
+  dialog = std::make_unique<RecordingDialog>(slow, std::move(services));
+  dialog->show();
+  dialog->findChild<QComboBox*>("portList")->lineEdit()->setText(rx.device());
+  const std::vector<uint8_t> image = ImageFile(2300);
+  WriteFile(dir.file("firmware.bin"), image);
+  slow.pathAnswers.push_back(dir.file("firmware.bin"));
+  QTest::mouseClick(button("openButton"), Qt::LeftButton);
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return bar()->value() >= 512; }));
+  slow.answerWhen = [&] { return !dialog->controller().running(); };
+  slow.yesNoAnswers.push_back(true);
+  QTest::mouseClick(button("stopButton"), Qt::LeftButton);
+  EXPECT_EQ(slow.seen.back(), (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
+  EXPECT_EQ(status()->text(), "Upgrade successfully!");
+  EXPECT_EQ(dialog->controller().state().transferEnd, upgrade::TransferEnd::Completed);
+  ExpectIdleWithEmptyBar();
+  EXPECT_EQ(ReadFile(dir.file("rx-image.bin")), image);
+}
+
 // Enter, the close box and Exit during a paced download each ask first; No lets the transfer
 // run on to the end, and the receiver holds the whole image.
 TEST_F(UpgradeDialogEndToEnd, AnsweringNoToClosingLetsTheDownloadFinish) {

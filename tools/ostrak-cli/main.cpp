@@ -84,6 +84,7 @@ class PortWatchingEngine : public upgrade::TransferEngine {
   bool running() const override { return inner_->running(); }
   void SetMode(UpgradeMode mode) override { inner_->SetMode(mode); }
   int transferState() const override { return inner_->transferState(); }
+  std::optional<upgrade::OwnEnd> ownEnd() const override { return inner_->ownEnd(); }
 
   bool portRefused() const { return portRefused_; }
 
@@ -246,6 +247,8 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
     if (end) break;  // a transfer that ended by itself is not stopped after the fact
     if (stopAsked) {
       controller.Stop();
+      // The receiver may have answered the last step meanwhile: that end is reported, not a stop.
+      if (end) break;
       console.EndBar();
       console.Line("Stopped.");
       return kStopped;

@@ -291,6 +291,7 @@ bool UpgradeController::Start() {
   config.uploadDirectory = state_.startDirectory;
   config.stallTimeoutMs = services_.stallTimeoutMs;
   ++generation_;
+  state_.transferEnd.reset();
   view_.SetBusy(true);
   const bool started = engine_->Start(config, std::move(opened->file));
   view_.SetBusy(false);
@@ -300,9 +301,11 @@ bool UpgradeController::Start() {
 }
 
 bool UpgradeController::Stop() {
-  if (engine_->running() && !prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop))
+  const bool wasRunning = engine_->running();
+  if (wasRunning && !prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop))
     return false;
   StopSequence();
+  if (wasRunning && !ShowOwnEndAfterStop()) NoteTransferEnd(TransferEnd::Stopped);
   return true;
 }
 
@@ -310,7 +313,26 @@ bool UpgradeController::AskToStopRunningTransfer() {
   if (!engine_->running()) return true;
   if (!prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop)) return false;
   StopSequence();
+  if (!ShowOwnEndAfterStop()) NoteTransferEnd(TransferEnd::Stopped);
   return true;
+}
+
+// The transfer runs on while "Do you really want to stop?" is open. When it ended meanwhile (or
+// the receiver answered its last step just before the stop took hold), Yes stopped nothing: the
+// status line shows the transfer's own last text, so that the user knows what the receiver now
+// holds. Returns whether the transfer had ended by itself.
+bool UpgradeController::ShowOwnEndAfterStop() {
+  const std::optional<OwnEnd> own = engine_->ownEnd();
+  if (!own) return false;
+  if (!own->status.empty() && own->status != state_.statusText) SetStatus(own->status);
+  NoteTransferEnd(own->end);
+  return true;
+}
+
+void UpgradeController::NoteTransferEnd(TransferEnd end) {
+  if (state_.transferEnd) return;  // told already
+  state_.transferEnd = end;
+  if (end != TransferEnd::Stopped && services_.transferEnded) services_.transferEnded(end);
 }
 
 bool UpgradeController::Exit() {
@@ -343,7 +365,7 @@ void UpgradeController::OnUploadSaved(const UploadSaveResult& result) {
 void UpgradeController::OnTransferEnded(unsigned generation, TransferEnd end) {
   if (shuttingDown_ || generation != generation_.load()) return;
   StopSequence();
-  if (services_.transferEnded) services_.transferEnded(end);
+  NoteTransferEnd(end);
 }
 
 }  // namespace upgrade

@@ -40,7 +40,8 @@ struct ControllerServices {
   TransferEngineFactory makeEngine;
   // Asks the window's thread to call ProcessPending(); called from the worker.
   std::function<void()> wake;
-  // Told on the window's thread once a transfer that ended by itself has been wound up.
+  // Told on the window's thread once a transfer that ended by itself has been wound up, also
+  // when it ended while "Do you really want to stop?" was open.
   std::function<void(TransferEnd)> transferEnded;
   // Ends a transfer whose receiver stays silent this long; 0 waits as long as it takes, as
   // the dialog does. For unattended front ends.
@@ -72,6 +73,8 @@ struct UpgradeDialogState {
   ControlEnables enables;
   uint32_t progressMaximum = 0;
   uint32_t progressPosition = 0;
+  // How the last transfer ended; nullopt before the first and while one runs.
+  std::optional<TransferEnd> transferEnd;
 };
 
 // Whether Start has something to send in the chosen mode: Upload Data always, the other modes
@@ -125,6 +128,8 @@ class UpgradeController {
   void OpenPicture();
   void OnUploadSaved(const UploadSaveResult& result);
   void OnTransferEnded(unsigned generation, TransferEnd end);
+  void NoteTransferEnd(TransferEnd end);
+  bool ShowOwnEndAfterStop();
 
   UpgradeView& view_;
   Prompts& prompts_;
