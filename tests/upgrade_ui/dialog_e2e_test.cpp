@@ -343,6 +343,7 @@ TEST_F(UpgradeDialogEndToEnd, YesAfterTheDownloadFinishedShowsItsEnd) {
   EXPECT_EQ(dialog->controller().state().transferEnd, upgrade::TransferEnd::Completed);
   ExpectIdleWithEmptyBar();
   EXPECT_EQ(ReadFile(dir.file("rx-image.bin")), image);
+  dialog.reset();  // before the prompts it holds
 }
 
 // Enter, the close box and Exit during a paced download each ask first; No lets the transfer
