@@ -108,7 +108,22 @@ void UpgradeController::Initialise() {
     state_.portIndex = 0;
     state_.portText = state_.ports.front();
   }
+  RecallControls();
   SetEnables(ControlEnables{});  // everything enabled until the first command
+}
+
+void UpgradeController::RecallControls() {
+  if (!services_.recallControls) return;
+  const std::optional<ControlValues> recalled = services_.recallControls();
+  if (!recalled) return;
+  if (!recalled->portText.empty()) {
+    state_.portText = recalled->portText;
+    for (std::size_t i = 0; i < state_.ports.size(); ++i)
+      if (state_.ports[i] == recalled->portText) state_.portIndex = static_cast<int>(i);
+    view_.ShowPort(recalled->portText);
+  }
+  state_.usbAdapter = recalled->usbAdapter;
+  view_.PushValues({state_.statusText, state_.filePath, state_.baudText, state_.usbAdapter});
 }
 
 void UpgradeController::SelectPort(int index) {
@@ -272,6 +287,7 @@ void UpgradeController::StopSequence() {
 bool UpgradeController::Start() {
   if (engine_->running()) return false;
   ReadControls();
+  if (services_.rememberControls) services_.rememberControls({state_.portText, state_.usbAdapter});
   StopSequence();
   if (!StartHasFile(state_)) {
     prompts_.message(text::kSelectFileFirst, text::kCaptionUpgrade, PromptIcon::None);

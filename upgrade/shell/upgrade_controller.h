@@ -43,6 +43,10 @@ struct ControllerServices {
   // Told on the window's thread once a transfer that ended by itself has been wound up, also
   // when it ended while "Do you really want to stop?" was open.
   std::function<void(TransferEnd)> transferEnded;
+  // The port and "USB Adapter" switch of an earlier run, shown at initialisation, and where
+  // Start keeps those it uses. Empty: nothing is remembered.
+  std::function<std::optional<ControlValues>()> recallControls;
+  std::function<void(const ControlValues&)> rememberControls;
   // Ends a transfer whose receiver stays silent this long; 0 waits as long as it takes, as
   // the dialog does. For unattended front ends.
   int stallTimeoutMs = 0;
@@ -119,6 +123,7 @@ class UpgradeController {
   class WorkerPrompts;
 
   void ReadControls();
+  void RecallControls();
   void SetEnables(const ControlEnables& enables);
   ControlEnables IdleEnables() const;
   void ShowFile(const std::string& text);
