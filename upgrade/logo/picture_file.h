@@ -25,4 +25,8 @@ inline FILE* OpenPictureFile(const std::string& path) {
   return file;
 }
 
+struct PictureFileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+
 }  // namespace logo

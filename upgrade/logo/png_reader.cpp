@@ -11,7 +11,7 @@
 namespace logo {
 
 std::optional<RgbPicture> LoadPng(const std::string& path) {
-  std::unique_ptr<FILE, decltype(&std::fclose)> file(OpenPictureFile(path), &std::fclose);
+  std::unique_ptr<FILE, PictureFileCloser> file(OpenPictureFile(path));
   if (!file) return std::nullopt;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
