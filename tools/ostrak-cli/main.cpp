@@ -23,9 +23,7 @@
 #include <csignal>
 #include <ctime>
 #include <deque>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -33,7 +31,9 @@
 #include "cli_args.h"
 #include "console.h"
 #include "upgrade/logo/convert_logo.h"
+#include "database/input_file.h"
 #include "upgrade/serial/database_exchange.h"
+#include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/port_list.h"
 #include "upgrade/serial/port_problem.h"
 #include "upgrade/serial/receiver_backups.h"
@@ -173,10 +173,6 @@ int ReadReceiverDatabase(const Args& args, Console& console, ConsolePrompts& pro
   return kOk;
 }
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int ExitCodeFor(TransferEnd end, const upgrade::UpgradeDialogState& state) {
   switch (end) {
@@ -261,7 +257,10 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   std::vector<uint8_t> readBack;
   if (const int readStatus = ReadReceiverDatabase(args, console, prompts, readBack); readStatus != kOk)
     return readStatus;
-  const std::string difference = upgrade::FirstSdxDifference(ReadWholeFile(args.file), readBack);
+  // Under the same rules as when it was sent: a file swapped for a FIFO meanwhile never blocks.
+  const chdb::InputFile sent =
+      chdb::ReadInputFile(args.file, upgrade::TransferFileLimit(UpgradeMode::DownloadData));
+  const std::string difference = upgrade::FirstSdxDifference(sent.bytes, readBack);
   if (!difference.empty()) {
     console.ErrorLine("ostrak-cli: the receiver does not hold the list that was sent: " + difference);
     return kReadBackDiffers;
