@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/prompts.h"
+#include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/transfer_session.h"
 
 namespace {
@@ -97,7 +98,7 @@ double RunImage(const std::string& pty, const std::string& image) {
   config.portPath = pty;
   config.mode = UpgradeMode::DownloadSoftware;
   const auto start = std::chrono::steady_clock::now();
-  if (!session.Start(config, OpenTransferFile(image))) return -1;
+  if (!session.Start(config, OpenTransferFile(image, kFlashBytes))) return -1;
   std::unique_lock lock(m);
   cv.wait(lock, [&] { return done; });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

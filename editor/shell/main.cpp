@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "common/qt/program_options.h"
+#include "common/qt/program_settings.h"
 #include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/shell/main_frame.h"
@@ -19,9 +20,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Ties the windows to the installed desktop entry (its icon in docks and task bars).
   QGuiApplication::setDesktopFileName(QStringLiteral("veltrin"));
-  // Per-user settings (recent files, print preview pages) live under this organisation.
-  QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-  QCoreApplication::setApplicationName(QString::fromLatin1(veltrin::kProgramName));
+  // Per-user settings (recent files, window layout, print preview pages, the receiver's port)
+  // live in ~/.config/veltrin/veltrin.conf; a file of an earlier version is moved there once.
+  common::MoveEarlierSettings();
+  common::UseProgramSettingsByDefault();
 
   veltrin::QtPrompts boxes;
   veltrin::PresetOpenPrompts prompts(boxes);

@@ -3,6 +3,7 @@
 #include "upgrade/logo/convert_logo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -200,7 +201,7 @@ TEST_F(ConversionTest, EncoderWithoutOutputEndsWithItsMessage) {
   EncoderSizes("-1");
   testing::internal::CaptureStdout();
   EXPECT_FALSE(Convert("red.bmp"));
-  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // no success line without a logo
   EXPECT_EQ(prompts.seen, (std::vector<RecordedPrompt>{
                               {"message", "can't open logo file", "Firmware...", PromptIcon::Stop}}));
   EXPECT_EQ(LoggedCalls().size(), 1u);
@@ -220,8 +221,10 @@ TEST_F(ConversionTest, LibraryProblemsHaveTheirMessages) {
     FakePrompts local;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(logo::ConvertLogo("red.bmp", 0, local, {.encoderLibraryPath = c.library}));
-    // The YCbCr file is written before the library is loaded.
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Conversion OK\n");
+    // The YCbCr file is written before the library is loaded, but no logo came of it: the
+    // success line is not printed.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(FileExists("logo0.yuv"));
     EXPECT_EQ(local.seen, (std::vector<RecordedPrompt>{{"message", c.message, "Firmware...", PromptIcon::Stop}}));
   }
 }
@@ -255,6 +258,32 @@ TEST_F(ConversionTest, PicturesThatDoNotLoadEndBeforeTheEncoder) {
   EXPECT_FALSE(FileExists("logo0.yuv"));
 }
 
+// Pictures are read only from regular files: a FIFO without a writer or a folder is refused
+// at once by every reader, as a file that cannot be opened.
+TEST_F(ConversionTest, PicturesThatAreNoRegularFilesAreRefusedAtOnce) {
+  struct Case {
+    std::string path;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"pipe.bmp", {"Can't open file for reading :\npipe.bmp"}},
+      {"pipe.jpg", {"JPEG :\nCan't open pipe.jpg\n", "Can not load picture file \"pipe.jpg\""}},
+      {"pipe.png", {"Can not load picture file \"pipe.png\""}},
+      {"pipe.gif", {"Can not load picture file \"pipe.gif\""}},
+      {"folder.bmp", {"Can't open file for reading :\nfolder.bmp"}},
+      {"folder.png", {"Can not load picture file \"folder.png\""}},
+  };
+  for (const char* fifo : {"pipe.bmp", "pipe.jpg", "pipe.png", "pipe.gif"}) ASSERT_EQ(::mkfifo(fifo, 0600), 0);
+  for (const char* folder : {"folder.bmp", "folder.png"}) std::filesystem::create_directory(folder);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    FakePrompts local;
+    EXPECT_FALSE(logo::ConvertLogo(c.path, 0, local, {.encoderLibraryPath = FAKE_ENCODER_PATH}));
+    EXPECT_EQ(local.messages(), c.messages);
+  }
+  EXPECT_FALSE(FileExists("fake_encoder_calls.txt"));
+}
+
 TEST_F(ConversionTest, LogoFileThatCannotBeReplacedHasItsMessage) {
   // A folder in the way of "logo.bin": the finished file cannot be renamed into place.
   std::filesystem::create_directories("logo.bin/inside");
@@ -276,7 +305,9 @@ TEST_F(ConversionTest, YcbcrFileThatCannotBeCreatedIsReportedAndNotLeftStale) {
   testing::internal::CaptureStdout();
   Convert("red.bmp");
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out, "Can not create YCbCr file: logo0.yuv\n");
+  // The fake encoder makes a stream without reading the picture, so logo.bin is written and
+  // the success line follows.
+  EXPECT_EQ(out, "Can not create YCbCr file: logo0.yuv\nConversion OK\n");
   EXPECT_EQ(LoggedCalls().size(), 1u);
   std::filesystem::remove_all("logo0.yuv");
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/logo/test_files.h"
+#include "tests/support/german_locale.h"
 #include "tests/support/fake_prompts.h"
 #include "upgrade/logo/convert_logo.h"
 #include "upgrade/logo/encoder_library.h"
@@ -54,6 +55,21 @@ TEST(EncoderSettings, ReadsTheTextsOfTheConversion) {
   EXPECT_TRUE(s->intraVlcFormat);
   EXPECT_FALSE(s->alternateScan);
   EXPECT_DOUBLE_EQ(m2venc::FrameRateOfCode(s->frameRateCode), 25.0);
+}
+
+// The plugin runs inside ostrak, which takes the user's locale: a decimal comma must not make
+// it refuse the "%d.0" bit rate, nor take "3000000,0" for a number.
+TEST(EncoderSettings, ReadsTheBitRateWhateverTheLocale) {
+  if (!UseGermanLocale()) GTEST_SKIP() << "no German locale can be made here";
+  TextList texts(2985000);
+  const auto s = m2venc::ParseEncoderSettings(texts.list());
+  TextList comma;
+  comma.texts[18] = "2985000,0";
+  const auto commaSettings = m2venc::ParseEncoderSettings(comma.list());
+  std::setlocale(LC_ALL, "C");
+  ASSERT_TRUE(s);
+  EXPECT_DOUBLE_EQ(s->bitRate, 2985000.0);
+  EXPECT_FALSE(commaSettings);
 }
 
 TEST(EncoderSettings, RefusesWhatItCannotMake) {

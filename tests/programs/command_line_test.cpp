@@ -57,6 +57,12 @@ TEST(ProgramCommandLine, UsageErrorsAreOneLineOnStderrAndStatusOne) {
       NoDisplay("ostrak-cli") + " --bogus",
       NoDisplay("ostrak-cli") + " --mode bogus --port /dev/null",
       NoDisplay("rxemu") + " --bogus",
+      // Frames and transfers count from 1: a fault at 0 would never happen. (timeout: an
+      // emulator that took the value would run until stopped.)
+      "timeout 10 " + NoDisplay("rxemu") + " --fault-transfer 0",
+      "timeout 10 " + NoDisplay("rxemu") + " --stall-after 0",
+      "timeout 10 " + NoDisplay("rxemu") + " --hangup-after 0",
+      "timeout 10 " + NoDisplay("rxemu") + " --stall-after ''",
   };
   for (const std::string& command : cases) {
     EXPECT_EQ(Stdout(command).out, "") << command;

@@ -15,6 +15,7 @@
 #include "tests/serial/child_process.h"
 #include "tests/serial/recording_sink.h"
 #include "tests/support/fake_prompts.h"
+#include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/receiver_backups.h"
 #include "upgrade/serial/status_texts.h"
 #include "upgrade/serial/transfer_session.h"
@@ -122,7 +123,7 @@ class SessionRun {
     config.usbAdapter = usb;
     config.uploadDirectory = uploadDir;
     config.stallTimeoutMs = stallMs;
-    return session.Start(config, file.empty() ? nullptr : OpenTransferFile(file));
+    return session.Start(config, file.empty() ? nullptr : OpenTransferFile(file, TransferFileLimit(mode)));
   }
 
   std::optional<TransferEnd> WaitEnd(std::chrono::milliseconds timeout = 20s) {
@@ -438,7 +439,8 @@ TEST(Cli, LogoModesRefuseWithoutAUsablePicture) {
 
   ChildProcess missing(kCli, {"--port", rx.pty, "--mode", "radio-logo", "--file", "none.bmp"}, work.path);
   EXPECT_EQ(missing.Wait(), 1);
-  EXPECT_EQ(missing.allStderr(), "Firmware...: abort!\n");
+  EXPECT_EQ(missing.allStderr(), "Firmware...: abort!\n  Cannot read " + (work / "none.bmp") +
+                                     ": No such file or directory.\n");
 
   EXPECT_EQ(ReadFile(work / "logo.bin"), earlier);
   EXPECT_FALSE(fs::exists(dir / "rx.bin"));
@@ -460,7 +462,8 @@ TEST(Cli, RefusedFilesGoThroughTheDialogsMessages) {
        "Unconnect!\nWrong file!\n"},
       {"data", dir / "bad.sdx", "Checking file,please waiting...\nUpgrade: This is wrong file,please select another!\n",
        "Unconnect!\nWrong file!\n"},
-      {"software", dir / "none.bin", "Upgrade: abort!\n", "Unconnect!\n"},
+      {"software", dir / "none.bin",
+       "Upgrade: abort!\n  Cannot read " + (dir / "none.bin") + ": No such file or directory.\n", "Unconnect!\n"},
       {"data", "", "Upgrade: Please Select a file first!\n", "Unconnect!\n"},
   };
   for (const Refusal& refusal : refusals) {
@@ -471,6 +474,38 @@ TEST(Cli, RefusedFilesGoThroughTheDialogsMessages) {
     EXPECT_EQ(cli.Wait(), 1);
     EXPECT_EQ(cli.allStderr(), refusal.stderrText);
     EXPECT_EQ(cli.allStdout(), refusal.stdoutText);
+  }
+}
+
+// A --file that is no file to send keeps "abort!" and says why beneath it; a FIFO without a
+// writer is refused at once instead of blocking, and firmware beyond the flash before it is read.
+TEST(Cli, FilesThatCannotBeSentSayWhyUnderAbort) {
+  Folder dir;
+  Receiver rx(dir, {});
+  fs::create_directory(dir / "folder.bin");
+  ASSERT_EQ(::mkfifo((dir / "pipe.bin").c_str(), 0600), 0);
+  { std::ofstream(dir / "huge.bin"); }
+  fs::resize_file(dir / "huge.bin", (8u << 20) + 1);
+  { std::ofstream(dir / "huge.sdx"); }
+  fs::resize_file(dir / "huge.sdx", 64 + (1u << 20) + 1);
+  struct Refusal {
+    std::string mode, file, reason;
+  };
+  const std::vector<Refusal> refusals = {
+      {"software", dir / "none.bin", "Cannot read " + (dir / "none.bin") + ": No such file or directory."},
+      {"software", dir / "folder.bin", (dir / "folder.bin") + " is a folder, not a file."},
+      {"data", "/dev/null", "/dev/null is not a regular file (a device or a pipe, for example)."},
+      {"software", dir / "pipe.bin", (dir / "pipe.bin") + " is not a regular file (a device or a pipe, for example)."},
+      {"software", dir / "huge.bin", (dir / "huge.bin") + " is larger than 8 MiB, the size of the receiver's flash."},
+      {"data", dir / "huge.sdx",
+       (dir / "huge.sdx") + " is larger than an SDX file can be (64 bytes of header and 1 MiB of data)."},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.mode + " " + refusal.file);
+    ChildProcess cli(kCli, {"--port", rx.pty, "--mode", refusal.mode, "--file", refusal.file}, dir.path);
+    EXPECT_EQ(cli.Wait(), 1);
+    EXPECT_EQ(cli.allStderr(), "Upgrade: abort!\n  " + refusal.reason + "\n");
+    EXPECT_EQ(cli.allStdout(), "Unconnect!\n");
   }
 }
 

@@ -166,7 +166,9 @@ TEST(CheckChosenFile, MessagesAndStatus) {
     auto outcome = CheckChosenFile(UpgradeMode::DownloadData, dir.path + "/missing.sdx", prompts);
     EXPECT_FALSE(outcome.passed);
     EXPECT_FALSE(outcome.statusText);
-    EXPECT_EQ(prompts.seen, (std::vector<RecordedPrompt>{{"message", "abort!", "Upgrade", PromptIcon::Stop}}));
+    EXPECT_EQ(prompts.seen, (std::vector<RecordedPrompt>{
+                                {"message", "abort!", "Upgrade", PromptIcon::Stop,
+                                 "Cannot read " + dir.path + "/missing.sdx: No such file or directory."}}));
   }
 }
 
@@ -255,6 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{Sig("sdx/.."), std::nullopt},
                       NameCase{Sig("SDX/"), std::nullopt},
                       NameCase{Sig("sdx\\"), std::nullopt},
+                      NameCase{Sig("..."), std::nullopt},
+                      NameCase{Sig("SDX/..."), std::nullopt},
+                      NameCase{Sig("//"), std::nullopt},
+                      NameCase{Sig("./.\\.."), std::nullopt},
+                      NameCase{Sig("..sdx"), "..sdx"},
                       NameCase{Sig("ABCDEFGHIJKLMNOPQRSTU.SDX"), "ABCDEFGHIJKLMNOPQRSTU.SD"},  // no NUL: 24 characters
                       NameCase{Bytes{'a', '.', 's', 'd', 'x', 0, '/', 'x'}, "a.sdx"}));
 
@@ -293,6 +300,34 @@ TEST(SaveUploadedDatabase, RefusedNameAndUnwritableFolderWriteNothing) {
   auto missing = SaveUploadedDatabase(dir.path + "/no/such/folder", HeaderWithSignature(Sig("a.sdx")), &data, 1, prompts);
   EXPECT_FALSE(missing.written);
   EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Can't write the file!", "Can't write the file!"}));
+  EXPECT_TRUE(fs::is_empty(dir.path));
+}
+
+// A signature that names no file says so under "Can't write the file!", quoting what the
+// receiver sent.
+TEST(SaveUploadedDatabase, SignatureWithoutAFileNameSaysWhy) {
+  struct Case {
+    Bytes signature;
+    std::string detail;
+  };
+  const std::vector<Case> cases = {
+      {Sig("SDX/.."), "The receiver names its database \"SDX/..\", which leaves no file name to save it under "
+                      "(only folders, dots or slashes)."},
+      {Sig("..."), "The receiver names its database \"...\", which leaves no file name to save it under (only "
+                   "folders, dots or slashes)."},
+      {Bytes{'S', 'D', 'X', 0x01, '/'}, "The receiver names its database \"SDX\\x01/\", which leaves no file name to "
+                                        "save it under (only folders, dots or slashes)."},
+      {Sig(""), "The receiver sent its database without a name, so there is no file name to save it under."},
+  };
+  TempDir dir;
+  const uint8_t data = 1;
+  for (const Case& c : cases) {
+    FakePrompts prompts;
+    const auto result = SaveUploadedDatabase(dir.path, HeaderWithSignature(c.signature), &data, 1, prompts);
+    EXPECT_FALSE(result.written);
+    ASSERT_EQ(prompts.seen.size(), 1u);
+    EXPECT_EQ(prompts.seen[0], (RecordedPrompt{"message", "Can't write the file!", "Upgrade", PromptIcon::Stop, c.detail}));
+  }
   EXPECT_TRUE(fs::is_empty(dir.path));
 }
 

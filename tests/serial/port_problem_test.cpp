@@ -3,7 +3,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <filesystem>
@@ -34,6 +37,101 @@ TEST(PortProblem, BusyDeviceNamesItsHoldersAndTheServicesThatGrabAdapters) {
        "do not use a Braille display."},
   };
   for (const Case& c : cases) EXPECT_EQ(BusyPortReason(c.holders), c.reason);
+}
+
+TEST(PortProblem, HolderOfAnotherUserIsToldWithTheServicesThatGrabAdapters) {
+  EXPECT_EQ(BusyPortReason({}, true),
+            "The device is in use by a process of another user, which this program may not look at.\n"
+            "ModemManager opens USB serial adapters to look for modems. Stop it with \"sudo systemctl stop "
+            "ModemManager\", or remove it if you have no modem.\n"
+            "brltty takes USB serial adapters for Braille displays. Remove it with \"sudo apt remove brltty\" if "
+            "you do not use a Braille display.");
+  // A holder in sight is named, whatever else is hidden.
+  EXPECT_EQ(BusyPortReason({{812, "minicom"}}, true), "The device is in use by process 812 (minicom).");
+}
+
+// A pseudo-terminal's far end held open by a child process, the way another program holds a
+// serial adapter. Kills the child when it goes.
+class HeldTerminal {
+ public:
+  HeldTerminal() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    path_ = ::ptsname(master_);
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    child_ = ::fork();
+    if (child_ == 0) {
+      const int fd = ::open(path_.c_str(), O_RDWR | O_NOCTTY);
+      (void)!::write(ready[1], fd >= 0 ? "y" : "n", 1);
+      for (;;) ::pause();
+    }
+    char answer = 'n';
+    ::close(ready[1]);
+    if (child_ > 0) (void)!::read(ready[0], &answer, 1);
+    ::close(ready[0]);
+    held_ = answer == 'y';
+  }
+  ~HeldTerminal() {
+    if (child_ > 0) {
+      ::kill(child_, SIGKILL);
+      ::waitpid(child_, nullptr, 0);
+    }
+    if (master_ >= 0) ::close(master_);
+  }
+  bool held() const { return held_; }
+  const std::string& path() const { return path_; }
+  pid_t child() const { return child_; }
+
+ private:
+  int master_ = -1;
+  pid_t child_ = -1;
+  bool held_ = false;
+  std::string path_;
+};
+
+// Root passes every lock and exclusive mode a holder can set; it must still not share a line
+// that another program uses, and says which one it is.
+TEST(PortProblem, RootRefusesADeviceAnotherProcessHoldsAndNamesIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root opens a device past its holder";
+  HeldTerminal terminal;
+  ASSERT_TRUE(terminal.held());
+  SerialPort port;
+  const SerialPort::OpenResult opened = port.Open(terminal.path());
+  EXPECT_EQ(opened.status, SerialPort::OpenStatus::Occupied);
+  EXPECT_EQ(opened.error, EBUSY);
+  EXPECT_FALSE(port.isOpen());
+  EXPECT_EQ(SerialPort::Probe(terminal.path()), EBUSY);
+  const std::string reason = PortFailureReason(terminal.path(), EBUSY);
+  EXPECT_EQ(reason.rfind("The device is in use by process " + std::to_string(terminal.child()) + " (", 0), 0u)
+      << reason;
+}
+
+// Seen from an unprivileged user, root's holder is hidden: the reason says that a process of
+// another user holds the device.
+TEST(PortProblem, HiddenHolderIsReportedAsAnotherUsersProcess) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to hold the device and to become another user";
+  HeldTerminal terminal;
+  ASSERT_TRUE(terminal.held());
+  int result[2];
+  ASSERT_EQ(::pipe(result), 0);
+  const pid_t viewer = ::fork();
+  if (viewer == 0) {
+    ::close(result[0]);
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    const std::string reason = PortFailureReason(terminal.path(), EBUSY);
+    (void)!::write(result[1], reason.data(), reason.size());
+    ::_exit(0);
+  }
+  ::close(result[1]);
+  std::string reason;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(result[0], buffer, sizeof buffer)) > 0;) reason.append(buffer, static_cast<std::size_t>(n));
+  ::close(result[0]);
+  int status = 0;
+  ::waitpid(viewer, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(reason, BusyPortReason({}, true));
 }
 
 TEST(PortProblem, HoldersAreFoundThroughAnyNameOfTheFile) {

@@ -33,6 +33,7 @@
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/main_frame.h"
 #include "tests/support/fake_prompts.h"
+#include "common/qt/program_settings.h"
 #include "tests/support/private_settings.h"
 
 namespace editortest {
@@ -46,8 +47,7 @@ inline QApplication& App() {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     UsePrivateSettings();
     auto* a = new QApplication(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    QCoreApplication::setApplicationName(QStringLiteral("Chanvel"));
+    common::UseProgramSettingsByDefault();  // as the program does
     return a;
   }();
   return *app;

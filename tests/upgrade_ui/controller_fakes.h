@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ class FakeEngine : public upgrade::TransferEngine {
     int stops = 0;
     upgrade::UpgradeMode mode = upgrade::UpgradeMode::DownloadSoftware;
     bool fileHeld = false;
+    // Set by a test whose transfer ends by itself while the question is open.
+    std::optional<upgrade::OwnEnd> ownEnd;
   };
 
   FakeEngine(std::shared_ptr<Shared> shared, upgrade::SessionCallbacks callbacks) : s_(std::move(shared)) {
@@ -119,6 +122,7 @@ class FakeEngine : public upgrade::TransferEngine {
   bool running() const override { return s_->running; }
   void SetMode(upgrade::UpgradeMode mode) override { s_->mode = mode; }
   int transferState() const override { return 0; }
+  std::optional<upgrade::OwnEnd> ownEnd() const override { return s_->ownEnd; }
 
  private:
   std::shared_ptr<Shared> s_;

@@ -292,7 +292,9 @@ TEST(UpgradeControllerTest, UnreadableOrCancelledChoicesChangeNothing) {
   {
     Rig r;
     r.Open(r.dir.file("missing.bin"));
-    EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "abort!", "Upgrade", PromptIcon::Stop}));
+    EXPECT_EQ(r.prompts.seen.back(),
+              (RecordedPrompt{"message", "abort!", "Upgrade", PromptIcon::Stop,
+                              "Cannot read " + r.dir.file("missing.bin") + ": No such file or directory."}));
     EXPECT_EQ(r.view.shown.statusText, "Unconnect!");
     EXPECT_EQ(r.view.enables, kAll);
   }
@@ -300,7 +302,15 @@ TEST(UpgradeControllerTest, UnreadableOrCancelledChoicesChangeNothing) {
     Rig r;
     r.Mode(UpgradeMode::DownloadStartLogo);
     r.Open(r.dir.file("missing.jpg"));
-    EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "abort!", "Firmware...", PromptIcon::Stop}));
+    EXPECT_EQ(r.prompts.seen.back(),
+              (RecordedPrompt{"message", "abort!", "Firmware...", PromptIcon::Stop,
+                              "Cannot read " + r.dir.file("missing.jpg") + ": No such file or directory."}));
+    EXPECT_TRUE(r.conversions.empty());
+    // A folder chosen as the picture is refused before anything reads it.
+    std::filesystem::create_directory(r.dir.file("folder.jpg"));
+    r.Open(r.dir.file("folder.jpg"));
+    EXPECT_EQ(r.prompts.seen.back(), (RecordedPrompt{"message", "abort!", "Firmware...", PromptIcon::Stop,
+                                                     r.dir.file("folder.jpg") + " is a folder, not a file."}));
     EXPECT_TRUE(r.conversions.empty());
   }
   {
@@ -563,6 +573,45 @@ TEST(UpgradeControllerTest, WorkerUpdatesWaitForTheWindowThread) {
   worker.join();
   EXPECT_EQ(r.view.shown.statusText, text::kSendingSoftware);
   EXPECT_EQ(r.view.progress.back(), ProgressOp::Position(256));
+}
+
+// The transfer runs on while "Do you really want to stop?" is open. When it ends meanwhile,
+// Yes stops nothing: the status line shows the transfer's own end, which is reported as such.
+TEST(UpgradeControllerTest, YesAfterTheTransferEndedShowsItsOwnEnd) {
+  struct Case {
+    const char* name;
+    upgrade::OwnEnd own;
+  };
+  const Case cases[] = {
+      {"done", {upgrade::TransferEnd::Completed, text::kUpgradeDone}},
+      {"failed", {upgrade::TransferEnd::DeviceLost, text::kDeviceLost}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig r;
+    r.OpenGoodFirmware();
+    ASSERT_TRUE(r.c->Start());
+    r.c->SetStatus(text::kErasingFlash);
+    // The worker's last status did not reach the window before the stop took hold; the
+    // session knows how the transfer ended.
+    r.engine->ownEnd = c.own;
+    r.prompts.yesNoAnswers = {true};
+    EXPECT_TRUE(r.c->Stop());
+    EXPECT_EQ(r.view.shown.statusText, c.own.status);
+    EXPECT_EQ(r.c->state().transferEnd, c.own.end);
+    EXPECT_EQ(r.ends, std::vector<upgrade::TransferEnd>{c.own.end});
+    EXPECT_EQ(r.view.enables, Idle(true, true));
+  }
+  // A transfer that was still running is stopped, and that is all.
+  Rig r;
+  r.OpenGoodFirmware();
+  ASSERT_TRUE(r.c->Start());
+  r.c->SetStatus(text::kSendingSoftware);
+  r.prompts.yesNoAnswers = {true};
+  EXPECT_TRUE(r.c->Stop());
+  EXPECT_EQ(r.view.shown.statusText, text::kSendingSoftware);
+  EXPECT_EQ(r.c->state().transferEnd, upgrade::TransferEnd::Stopped);
+  EXPECT_TRUE(r.ends.empty());
 }
 
 TEST(UpgradeControllerTest, StopReleasesAWorkerWaitingOnAnUpdate) {

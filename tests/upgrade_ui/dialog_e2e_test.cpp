@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "tests/support/fake_prompts.h"
+#include "tests/support/german_locale.h"
 #include "tests/upgrade_ui/dialog_support.h"
 #include "tests/upgrade_ui/test_files.h"
 #include "upgrade/shell/widgets/upgrade_dialog.h"
@@ -261,6 +262,28 @@ TEST_F(UpgradeDialogEndToEnd, DownloadRadioLogo) {
   for (const auto& prompt : prompts.seen) EXPECT_NE(prompt.text, "Not surpported,please select another!");
 }
 
+// A window program runs under the user's locale; with a decimal comma the encoder plugin still
+// reads its bit rate, and the picture becomes a logo without a message.
+TEST_F(UpgradeDialogEndToEnd, LogoConvertsUnderAGermanLocale) {
+  ASSERT_TRUE(std::filesystem::exists(PROJECT_BIN_DIR "/libm2venc.so"));
+  if (!UseGermanLocale()) GTEST_SKIP() << "no German locale can be made here";
+  struct RestoreLocale {
+    ~RestoreLocale() { std::setlocale(LC_ALL, "C"); }
+  } restore;
+  const CurrentFolder folder(dir.path());
+  Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin"))});
+  ShowDialog(rx, 3);
+  prompts.seen.clear();
+  WriteFile(dir.file("picture.bmp"), BmpFile(64, 48));
+  OpenFile(dir.file("picture.bmp"));
+  EXPECT_EQ(prompts.messages(), std::vector<std::string>{});
+  EXPECT_EQ(fileLine(), "picture.bmp");
+  EXPECT_TRUE(button("startButton")->isEnabled());
+  const std::vector<uint8_t> logo = ReadFile(dir.file("logo.bin"));
+  ASSERT_GT(logo.size(), 28u);
+  EXPECT_EQ(logo[19], 0);  // start-up logo
+}
+
 TEST_F(UpgradeDialogEndToEnd, StopDuringATransferAsksAndLeavesTheDialogIdle) {
   // The receiver falls silent after a few frames; the user stops the transfer.
   Rxemu rx({"--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--stall-after", "3"});
@@ -281,6 +304,46 @@ TEST_F(UpgradeDialogEndToEnd, StopDuringATransferAsksAndLeavesTheDialogIdle) {
   ASSERT_TRUE(rx.WaitForEvent("closed"));
   RunTransfer();
   EXPECT_EQ(statuses.back(), "Upgrade successfully!");
+}
+
+// Prompts whose stop question stays open until the transfer has ended, as a user who reads it
+// slowly: the window's event loop turns meanwhile, as under a real message box.
+class SlowAnswerPrompts : public FakePrompts {
+ public:
+  std::function<bool()> answerWhen;
+  bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    if (answerWhen) WaitUntil(answerWhen, 30000);
+    return FakePrompts::askYesNo(text, caption, icon);
+  }
+};
+
+// Yes to "Do you really want to stop?" after the download has finished meanwhile stops nothing:
+// the dialog shows the transfer's own end.
+TEST_F(UpgradeDialogEndToEnd, YesAfterTheDownloadFinishedShowsItsEnd) {
+  SlowAnswerPrompts slow;
+  Rxemu rx({"--pace", "--image-out", QString::fromStdString(dir.file("rx-image.bin")), "--erase-ms", "50"});
+  ASSERT_FALSE(rx.device().isEmpty());
+  upgrade::ControllerServices services;
+  services.listPorts = [] { return std::vector<std::string>{}; };
+  services.currentDirectory = [this] { return dir.path(); };
+  dialog = std::make_unique<RecordingDialog>(slow, std::move(services));
+  dialog->show();
+  dialog->findChild<QComboBox*>("portList")->lineEdit()->setText(rx.device());
+  const std::vector<uint8_t> image = ImageFile(2300);
+  WriteFile(dir.file("firmware.bin"), image);
+  slow.pathAnswers.push_back(dir.file("firmware.bin"));
+  QTest::mouseClick(button("openButton"), Qt::LeftButton);
+  QTest::mouseClick(button("startButton"), Qt::LeftButton);
+  ASSERT_TRUE(WaitUntil([&] { return bar()->value() >= 512; }));
+  slow.answerWhen = [&] { return !dialog->controller().running(); };
+  slow.yesNoAnswers.push_back(true);
+  QTest::mouseClick(button("stopButton"), Qt::LeftButton);
+  EXPECT_EQ(slow.seen.back(), (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
+  EXPECT_EQ(status()->text(), "Upgrade successfully!");
+  EXPECT_EQ(dialog->controller().state().transferEnd, upgrade::TransferEnd::Completed);
+  ExpectIdleWithEmptyBar();
+  EXPECT_EQ(ReadFile(dir.file("rx-image.bin")), image);
+  dialog.reset();  // before the prompts it holds
 }
 
 // Enter, the close box and Exit during a paced download each ask first; No lets the transfer

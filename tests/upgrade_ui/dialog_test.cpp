@@ -11,12 +11,19 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include "common/qt/program_settings.h"
 #include "tests/upgrade_ui/controller_fakes.h"
 #include "tests/upgrade_ui/dialog_support.h"
 #include "tests/upgrade_ui/test_files.h"
 #include "upgrade/shell/widgets/about_box.h"
 #include "upgrade/shell/widgets/checking_window.h"
+#include "upgrade/shell/widgets/port_memory.h"
 #include "upgrade/shell/widgets/qt_prompts.h"
 #include "upgrade/shell/widgets/upgrade_dialog.h"
 
@@ -37,7 +44,8 @@ struct DialogRig {
   };
   std::unique_ptr<UpgradeDialog> dialog;
 
-  DialogRig() {
+  // rememberPort: the port memory of the program, in the settings file.
+  explicit DialogRig(bool rememberPort = false) {
     App();
     upgrade::ControllerServices services;
     services.listPorts = [] { return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB1"}; };
@@ -46,6 +54,7 @@ struct DialogRig {
     services.makeEngine = [this](Prompts&, upgrade::SessionCallbacks callbacks) {
       return std::make_unique<FakeEngine>(engine, std::move(callbacks));
     };
+    if (rememberPort) services = upgrade::WithRememberedPort(std::move(services));
     dialog = std::make_unique<UpgradeDialog>(prompts, std::move(services));
     dialog->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -344,6 +353,92 @@ TEST(UpgradeDialogTest, FileFiltersBecomeQtFilters) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(common::ConvertFileFilter(c.filter, upgrade::kPromptStyle.filtersInBothCases).toStdString(), c.qt) << c.filter;
+}
+
+// ---------------------------------------------------------------- settings file
+
+// Settings in a folder of the test's own, standing for the user's configuration folder.
+class PrivateConfigFolder {
+ public:
+  PrivateConfigFolder() {
+    App();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+  }
+  ~PrivateConfigFolder() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  }
+  QString file(const QString& name) const { return dir_.path() + "/" + name; }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+const QString kEarlierFile = QStringLiteral("Local AppWizard-Generated Applications/Chanvel.conf");
+const QString kSettingsFile = QStringLiteral("veltrin/veltrin.conf");
+
+TEST(ProgramSettings, LiveInTheUsersConfigurationFolderUnderVeltrin) {
+  App();
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                     QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+  // The test runs with XDG_CONFIG_HOME set, as the user's session may have it.
+  const QString config = qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")
+                             ? QDir::homePath() + "/.config"
+                             : qEnvironmentVariable("XDG_CONFIG_HOME");
+  EXPECT_EQ(common::OpenProgramSettings()->fileName(), config + "/veltrin/veltrin.conf");
+}
+
+TEST(ProgramSettings, AnEarlierFileIsMovedOnceWithItsValues) {
+  PrivateConfigFolder folder;
+  {
+    QSettings earlier(folder.file(kEarlierFile), QSettings::NativeFormat);
+    earlier.setValue("Recent File List/File1", "/home/user/chan.sdx");
+    earlier.setValue("NameCharset", "ISO-8859-5");
+    earlier.setValue("Receiver/Port", "/dev/ttyUSB1");
+    earlier.setValue("PrintPreview/Pages", 2);
+  }
+  ASSERT_TRUE(QFileInfo::exists(folder.file(kEarlierFile)));
+  EXPECT_TRUE(common::MoveEarlierSettings());
+  EXPECT_FALSE(QFileInfo::exists(folder.file(kEarlierFile)));
+  ASSERT_TRUE(QFileInfo::exists(folder.file(kSettingsFile)));
+  const auto settings = common::OpenProgramSettings();
+  EXPECT_EQ(settings->value("Recent File List/File1").toString(), "/home/user/chan.sdx");
+  EXPECT_EQ(settings->value("NameCharset").toString(), "ISO-8859-5");
+  EXPECT_EQ(settings->value("Receiver/Port").toString(), "/dev/ttyUSB1");
+  EXPECT_EQ(settings->value("PrintPreview/Pages").toInt(), 2);
+  EXPECT_FALSE(common::MoveEarlierSettings());  // once
+}
+
+TEST(ProgramSettings, WithoutAnEarlierFileNothingHappens) {
+  PrivateConfigFolder folder;
+  EXPECT_FALSE(common::MoveEarlierSettings());
+  EXPECT_FALSE(QFileInfo::exists(folder.file(kSettingsFile)));
+  EXPECT_FALSE(QFileInfo::exists(folder.file(kEarlierFile)));
+}
+
+// One port memory for ostrak and the editor's receiver dialogs: what the editor remembered
+// (common::RememberPort, as its receiver dialog does on OK) is what ostrak shows, and the port
+// ostrak starts on is what the editor reads back (common::ReadRememberedPort).
+TEST(ProgramSettings, PortAndUsbAdapterAreRememberedForBothPrograms) {
+  PrivateConfigFolder folder;
+  common::RememberPort({QStringLiteral("/dev/ttyUSB1"), true});
+  {
+    DialogRig r(true);
+    EXPECT_EQ(r.child<QComboBox>("portList")->currentText(), "/dev/ttyUSB1");
+    EXPECT_TRUE(r.child<QCheckBox>("usbAdapter")->isChecked());
+    r.child<QComboBox>("portList")->lineEdit()->setText("/dev/ttyACM0");
+    r.child<QCheckBox>("usbAdapter")->setChecked(false);
+    r.Click("startButton");  // no file yet: nothing is sent, but the choice is kept
+  }
+  const common::RememberedPort remembered = common::ReadRememberedPort();
+  EXPECT_EQ(remembered.port, "/dev/ttyACM0");
+  EXPECT_FALSE(remembered.usbAdapter);
+  EXPECT_TRUE(QFileInfo::exists(folder.file(kSettingsFile)));
+  // Without a memory the dialog starts as before: the first port, the switch unticked.
+  common::OpenProgramSettings()->clear();
+  DialogRig fresh(true);
+  EXPECT_EQ(fresh.child<QComboBox>("portList")->currentText(), "/dev/ttyS0");
+  EXPECT_FALSE(fresh.child<QCheckBox>("usbAdapter")->isChecked());
 }
 
 }  // namespace

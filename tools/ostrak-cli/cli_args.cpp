@@ -1,6 +1,6 @@
 #include "cli_args.h"
 
-#include <cstdlib>
+#include "common/c_number.h"
 
 namespace ostrak_cli {
 
@@ -18,10 +18,9 @@ std::optional<UpgradeMode> ParseMode(const std::string& text) {
 }
 
 std::optional<int> ParseSeconds(const std::string& text) {
-  char* end = nullptr;
-  const double seconds = std::strtod(text.c_str(), &end);
-  if (end == text.c_str() || *end || !(seconds >= 0 && seconds <= 86400)) return std::nullopt;
-  return static_cast<int>(seconds * 1000);
+  const std::optional<double> seconds = common::ParseCNumber(text);
+  if (!seconds || !(*seconds >= 0 && *seconds <= 86400)) return std::nullopt;
+  return static_cast<int>(*seconds * 1000);
 }
 
 }  // namespace
@@ -38,7 +37,8 @@ void PrintUsage(std::FILE* out) {
                "\n"
                "  --port DEVICE            the serial device: a path, or a name under /dev such as ttyUSB0\n"
                "  --mode MODE              software, data, upload, start-logo or radio-logo\n"
-               "  --file PATH              the firmware image, SDX file or picture to send (not with upload)\n"
+               "  --file PATH              the firmware image (at most 8 MiB), SDX file or picture to send (not\n"
+               "                           with upload)\n"
                "  --usb-adapter            the command bytes of a receiver behind a USB adapter\n"
                "  --stall-timeout SECONDS  end a transfer whose receiver stays silent this long (default: wait)\n"
                "  --backup DIR             with data: first read the receiver's database into DIR, named\n"
@@ -52,8 +52,8 @@ void PrintUsage(std::FILE* out) {
                "  --version                show the version and exit\n"
                "\n"
                "Exit status: 0 done, 1 bad arguments or refused file, 2 port cannot be used, 3 stopped,\n"
-               "4 transfer failed, 5 uploaded database or backup not written, 6 the database read back differs\n"
-               "from the file sent.\n");
+               "4 transfer failed, 5 uploaded database, backup or logo files not written, 6 the database read\n"
+               "back differs from the file sent.\n");
 }
 
 ParsedArgs ParseArgs(int argc, char** argv) {

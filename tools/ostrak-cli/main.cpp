@@ -13,7 +13,8 @@
 // progress bar to stderr when it is a terminal. Exit status: 0 done, 1 bad arguments or
 // refused file, 2 port cannot be used (or no ports listed), 3 stopped (Ctrl-C), 4 the
 // transfer failed (device gone, receiver silent or refused), 5 the uploaded database (or the
-// backup of --backup) could not be written, 6 the database read back by --verify differs.
+// backup of --backup, or the files of --convert-logo) could not be written, 6 the database
+// read back by --verify differs.
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -22,9 +23,7 @@
 #include <csignal>
 #include <ctime>
 #include <deque>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -32,7 +31,9 @@
 #include "cli_args.h"
 #include "console.h"
 #include "upgrade/logo/convert_logo.h"
+#include "database/input_file.h"
 #include "upgrade/serial/database_exchange.h"
+#include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/port_list.h"
 #include "upgrade/serial/port_problem.h"
 #include "upgrade/serial/receiver_backups.h"
@@ -83,6 +84,7 @@ class PortWatchingEngine : public upgrade::TransferEngine {
   bool running() const override { return inner_->running(); }
   void SetMode(UpgradeMode mode) override { inner_->SetMode(mode); }
   int transferState() const override { return inner_->transferState(); }
+  std::optional<upgrade::OwnEnd> ownEnd() const override { return inner_->ownEnd(); }
 
   bool portRefused() const { return portRefused_; }
 
@@ -114,9 +116,16 @@ bool WaitForWake() {
 }
 
 // Turns the picture into logo0.yuv and logo.bin in the current folder, telling the user
-// when the picture cannot be used, as the dialog does.
+// when the picture cannot be used, as the dialog does, or when the folder or the disk takes
+// no files (which no other picture would mend).
 int ConvertLogoCommand(const Args& args, ConsolePrompts& prompts) {
-  if (logo::ConvertLogo(args.convertLogo, args.radioLogo ? 1 : 0, prompts)) return kOk;
+  const logo::LogoConversion conversion = logo::ConvertLogoFiles(args.convertLogo, args.radioLogo ? 1 : 0, prompts);
+  if (conversion.converted) return kOk;
+  if (!conversion.writeError.empty()) {
+    prompts.message(std::string("cannot write ") + logo::kLogoFileName + ": " + conversion.writeError,
+                    upgrade::text::kCaptionFirmware, PromptIcon::Stop);
+    return kNotWritten;
+  }
   prompts.message(upgrade::text::kPictureNotSupported, upgrade::text::kCaptionFirmware, PromptIcon::Stop);
   return kBadInput;
 }
@@ -164,10 +173,6 @@ int ReadReceiverDatabase(const Args& args, Console& console, ConsolePrompts& pro
   return kOk;
 }
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int ExitCodeFor(TransferEnd end, const upgrade::UpgradeDialogState& state) {
   switch (end) {
@@ -238,6 +243,8 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
     if (end) break;  // a transfer that ended by itself is not stopped after the fact
     if (stopAsked) {
       controller.Stop();
+      // The receiver may have answered the last step meanwhile: that end is reported, not a stop.
+      if (end) break;
       console.EndBar();
       console.Line("Stopped.");
       return kStopped;
@@ -250,7 +257,10 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   std::vector<uint8_t> readBack;
   if (const int readStatus = ReadReceiverDatabase(args, console, prompts, readBack); readStatus != kOk)
     return readStatus;
-  const std::string difference = upgrade::FirstSdxDifference(ReadWholeFile(args.file), readBack);
+  // Under the same rules as when it was sent: a file swapped for a FIFO meanwhile never blocks.
+  const chdb::InputFile sent =
+      chdb::ReadInputFile(args.file, upgrade::TransferFileLimit(UpgradeMode::DownloadData));
+  const std::string difference = upgrade::FirstSdxDifference(sent.bytes, readBack);
   if (!difference.empty()) {
     console.ErrorLine("ostrak-cli: the receiver does not hold the list that was sent: " + difference);
     return kReadBackDiffers;
@@ -279,6 +289,8 @@ int main(int argc, char** argv) {
   Console console;
   ConsolePrompts prompts(console, args->file.empty() ? std::nullopt : std::optional<std::string>(args->file));
   if (args->listPorts) return ListPortsCommand(prompts);
+  // A file that reaches the size limit fails its write (and says so) instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!args->convertLogo.empty()) return ConvertLogoCommand(*args, prompts);
   return TransferCommand(*args, console, prompts);
 }

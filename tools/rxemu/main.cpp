@@ -119,8 +119,8 @@ void Usage(std::FILE* out) {
                "  --corrupt-frame N   corrupt frame N once, received or sent (may be repeated)\n"
                "  --chunk N           send answers in pieces of N bytes\n"
                "  --extra-bytes N     append N bytes to every ACK\n"
-               "  --stall-after N     fall silent after N frames\n"
-               "  --hangup-after N    close the terminal after N frames\n"
+               "  --stall-after N     fall silent after N frames (N from 1)\n"
+               "  --hangup-after N    close the terminal after N frames (N from 1)\n"
                "  --fault-transfer N  the transfer (from 1) in which --stall-after and --hangup-after act (1)\n"
                "  --mangle-stored N   flip byte N of every database block received before keeping it\n"
                "  --erase-ms MS       time between the final block's ACK and the flash ACK (150)\n"
@@ -138,12 +138,19 @@ int UsageError(const std::string& what) {
   return 1;
 }
 
-bool ParseInt(const char* text, int& out) {
+bool ParseInt(const char* text, int low, int& out) {
   char* end = nullptr;
   long v = std::strtol(text, &end, 10);
-  if (!end || *end || v < 0 || v > 1000000000) return false;
+  if (!end || end == text || *end || v < low || v > 1000000000) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+// Frames and transfers are counted from 1: a fault after frame 0 or in transfer 0 would never
+// happen, so those values are refused rather than silently ignored.
+int LowestValue(const std::string& option) {
+  static const std::set<std::string> kCountedFromOne = {"--stall-after", "--hangup-after", "--fault-transfer"};
+  return kCountedFromOne.count(option) ? 1 : 0;
 }
 
 }  // namespace
@@ -172,7 +179,9 @@ int main(int argc, char** argv) {
     else if (arg == "--image-out") options.imageOut = v;
     else if (arg == "--sdx-out") options.sdxOut = v;
     else if (arg == "--serve") options.serveFile = v;
-    else if (!ParseInt(v, n)) return UsageError(arg + " takes a whole number from 0 to 1000000000, not \"" + v + "\"");
+    else if (!ParseInt(v, LowestValue(arg), n))
+      return UsageError(arg + " takes a whole number from " + std::to_string(LowestValue(arg)) +
+                        " to 1000000000, not \"" + v + "\"");
     else if (arg == "--nak-frame") options.nakFrames.insert(n);
     else if (arg == "--corrupt-frame") options.corruptFrames.insert(n);
     else if (arg == "--chunk") chunk = n;

@@ -1,5 +1,7 @@
 #include "upgrade/logo/bmp_reader.h"
 
+#include "upgrade/logo/picture_file.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -104,7 +106,7 @@ BmpLoadResult Fail(const char* status) { return {std::nullopt, status}; }
 }  // namespace
 
 BmpLoadResult LoadBmp(const std::string& path) {
-  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  std::unique_ptr<FILE, FileCloser> file(OpenPictureFile(path));
   if (!file) return {std::nullopt, "Can't open file for reading :\n" + path};
   CountingReader in(file.get());
 

@@ -1,6 +1,8 @@
 #include "upgrade/logo/convert_logo.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -52,23 +54,34 @@ std::optional<RgbPicture> LoadPicture(const std::string& path, Prompts& prompts)
   return picture;
 }
 
-// Writes the frame to "logo0.yuv" and tells standard output how that went. When it fails,
-// no earlier "logo0.yuv" is left behind for the encoder to take for this picture.
-void WriteYcbcrFile(const std::vector<uint8_t>& frame) {
+// Writes the frame to "logo0.yuv", telling standard output when that fails. When it fails,
+// no earlier "logo0.yuv" is left behind for the encoder to take for this picture. Returns the
+// system's reason for a failure, empty when the file was written.
+std::string WriteYcbcrFile(const std::vector<uint8_t>& frame) {
   chdb::AtomicFile file(kYcbcrFileName);
+  std::string error;
   if (!file.Open()) {
+    error = std::strerror(errno);
     std::remove(kYcbcrFileName);
     std::printf("Can not create YCbCr file: %s\n", kYcbcrFileName);
   } else if (const size_t written = file.Write(frame.data(), frame.size()); written < frame.size()) {
+    error = std::strerror(errno);
     std::remove(kYcbcrFileName);
     std::printf("Write YCbCr file failed: count=%d\n", static_cast<int>(written));
   } else if (!file.Commit()) {
     // Written completely but not put in place under its name.
+    error = std::strerror(errno);
     std::remove(kYcbcrFileName);
     std::printf("Can not create YCbCr file: %s\n", kYcbcrFileName);
-  } else {
-    std::printf("Conversion OK\n");
   }
+  std::fflush(stdout);
+  return error;
+}
+
+// The success line, once "logo.bin" is really there: a conversion that failed later (at the
+// encoder or at the logo file) must not read as a success on the terminal.
+void TellConverted() {
+  std::printf("Conversion OK\n");
   std::fflush(stdout);
 }
 
@@ -116,38 +129,48 @@ std::optional<std::vector<uint8_t>> EncodeSmallEnough(Mpeg2EncFunction encode, P
 }  // namespace
 
 bool ConvertLogo(const std::string& picturePath, int logoKind, Prompts& prompts, const ConvertLogoOptions& options) {
-  if (picturePath.empty() || (logoKind != kStartLogo && logoKind != kRadioLogo)) return false;
+  return ConvertLogoFiles(picturePath, logoKind, prompts, options).converted;
+}
+
+LogoConversion ConvertLogoFiles(const std::string& picturePath, int logoKind, Prompts& prompts,
+                                const ConvertLogoOptions& options) {
+  LogoConversion result;
+  if (picturePath.empty() || (logoKind != kStartLogo && logoKind != kRadioLogo)) return result;
 
   std::vector<uint8_t> frame;
   {
     std::optional<RgbPicture> picture = LoadPicture(picturePath, prompts);
-    if (!picture) return false;
+    if (!picture) return result;
     BgrBottomUp bgr = ScaleNearest(ToBottomUpBgr(*picture), kLogoWidth, kLogoHeight);
     picture.reset();
     frame = ConvertToYcbcr420(bgr);
   }
-  WriteYcbcrFile(frame);
+  result.writeError = WriteYcbcrFile(frame);
 
   EncoderLibrary library;
   switch (library.Load(options.encoderLibraryPath)) {
     case EncoderLibrary::Status::NoLibrary:
       Show(prompts, "can't open dll file \"m2venc.dll\" for file convertion");
-      return false;
+      return result;
     case EncoderLibrary::Status::NoFunction:
       Show(prompts, "can't load routine from \"m2venc.dll\" for file convertion");
-      return false;
+      return result;
     case EncoderLibrary::Status::Loaded:
       break;
   }
 
   std::optional<std::vector<uint8_t>> stream = EncodeSmallEnough(library.function(), prompts);
   std::remove(kEncoderOutputName);
-  if (!stream) return false;
+  if (!stream) return result;
   if (!WriteLogoFile(kLogoFileName, *stream, static_cast<uint8_t>(logoKind))) {
+    if (result.writeError.empty()) result.writeError = std::strerror(errno);
     Show(prompts, std::string("can't create logo bin file \"") + kLogoFileName + "\"");
-    return false;
+    return result;
   }
-  return true;
+  TellConverted();
+  result.converted = true;
+  result.writeError.clear();
+  return result;
 }
 
 }  // namespace logo

@@ -25,4 +25,15 @@ struct ConvertLogoOptions {
 bool ConvertLogo(const std::string& picturePath, int logoKind, Prompts& prompts,
                  const ConvertLogoOptions& options = {});
 
+// The same, telling a conversion that failed for want of a writable folder or disk space apart
+// from a picture that cannot be used.
+struct LogoConversion {
+  bool converted = false;
+  // Why "logo0.yuv" or "logo.bin" could not be written (the system's words, such as "No space
+  // left on device"); empty when they were, or when the conversion failed for another reason.
+  std::string writeError;
+};
+LogoConversion ConvertLogoFiles(const std::string& picturePath, int logoKind, Prompts& prompts,
+                                const ConvertLogoOptions& options = {});
+
 }  // namespace logo

@@ -1,5 +1,7 @@
 #include "upgrade/logo/gif_reader.h"
 
+#include "upgrade/logo/picture_file.h"
+
 #include <gif_lib.h>
 
 #include <algorithm>
@@ -53,8 +55,12 @@ std::vector<int> StoredRowOrder(int height, bool interlaced) {
 }  // namespace
 
 std::optional<RgbPicture> LoadGif(const std::string& path) {
+  chdb::InputFile refusal;
+  const int fd = chdb::OpenInputFile(path, kPictureFileLimit, refusal);
+  if (fd < 0) return std::nullopt;
   int error = 0;
-  std::unique_ptr<GifFileType, GifCloser> gif(DGifOpenFileName(path.c_str(), &error));
+  // The library takes the descriptor over: it is closed with the file, or at once on failure.
+  std::unique_ptr<GifFileType, GifCloser> gif(DGifOpenFileHandle(fd, &error));
   if (!gif) return std::nullopt;
 
   int transparent = NO_TRANSPARENT_COLOR;

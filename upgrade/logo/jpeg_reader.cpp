@@ -1,5 +1,7 @@
 #include "upgrade/logo/jpeg_reader.h"
 
+#include "upgrade/logo/picture_file.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -93,7 +95,7 @@ DecodeOutcome Decode(FILE* file, DecodeState& s) {
 }  // namespace
 
 std::optional<RgbPicture> LoadJpeg(const std::string& path, Prompts& prompts) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  FILE* file = OpenPictureFile(path);
   if (!file) {
     prompts.message("JPEG :\nCan't open " + path + "\n", kLogoCaption, kLogoIcon);
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "upgrade/logo/png_reader.h"
 
+#include "upgrade/logo/picture_file.h"
+
 #include <png.h>
 
 #include <memory>
@@ -9,9 +11,11 @@
 namespace logo {
 
 std::optional<RgbPicture> LoadPng(const std::string& path) {
+  std::unique_ptr<FILE, PictureFileCloser> file(OpenPictureFile(path));
+  if (!file) return std::nullopt;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return std::nullopt;
+  if (!png_image_begin_read_from_stdio(&image, file.get())) return std::nullopt;
   // Frees what libpng holds for the image however this function is left (a second free after
   // finish_read, which frees it itself, does nothing).
   std::unique_ptr<png_image, decltype(&png_image_free)> guard(&image, &png_image_free);

@@ -1,10 +1,11 @@
 #include "upgrade/m2venc/encoder_settings.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "common/c_number.h"
 
 namespace m2venc {
 namespace {
@@ -50,14 +51,7 @@ std::optional<long> FirstOf(const char* text, long low, long high) {
   return (*values)[0];
 }
 
-std::optional<double> Real(const char* text) {
-  const std::string s = Trimmed(text);
-  if (s.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double v = std::strtod(s.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
+std::optional<double> Real(const char* text) { return common::ParseCNumber(Trimmed(text)); }
 
 // The pattern with its one "%d" replaced by the frame number. Any other '%' is refused:
 // the pattern is never used as a format.

@@ -9,6 +9,28 @@
 
 namespace upgrade {
 
+std::size_t TransferFileLimit(UpgradeMode mode) {
+  return mode == UpgradeMode::DownloadData ? chdb::kSdxHeaderSize + chdb::kPayloadCapacity : kFlashBytes;
+}
+
+std::string FileRefusalText(const std::string& path, const chdb::InputFile& refusal, UpgradeMode mode) {
+  switch (refusal.refusal) {
+    case chdb::InputRefusal::None: return {};
+    case chdb::InputRefusal::CannotOpen:
+    case chdb::InputRefusal::ReadFailed: return "Cannot read " + path + ": " + refusal.Reason() + ".";
+    case chdb::InputRefusal::Folder: return path + " is a folder, not a file.";
+    case chdb::InputRefusal::NotRegularFile:
+      return path + " is not a regular file (a device or a pipe, for example).";
+    case chdb::InputRefusal::TooLarge:
+      if (IsImageMode(mode) && refusal.limit == kFlashBytes)
+        return path + " " + refusal.Reason() + ", the size of the receiver's flash.";
+      if (mode == UpgradeMode::DownloadData)
+        return path + " is larger than an SDX file can be (64 bytes of header and 1 MiB of data).";
+      return path + " " + refusal.Reason() + ".";
+  }
+  return {};
+}
+
 bool CheckImageFile(TransferFile& file) {
   const uint64_t fileLength = file.Length();
   if (fileLength < kImageHeaderSize) return false;
@@ -46,9 +68,11 @@ bool CheckDatabaseFile(TransferFile& file, std::vector<uint8_t>& dataBuffer) {
 
 FileCheckOutcome CheckChosenFile(UpgradeMode mode, const std::string& path, Prompts& prompts) {
   FileCheckOutcome outcome;
-  auto file = OpenTransferFile(path);
+  chdb::InputFile refusal;
+  auto file = OpenTransferFile(path, TransferFileLimit(mode), &refusal);
   if (!file) {
-    prompts.message(text::kAbort, text::kCaptionUpgrade, PromptIcon::Stop);
+    prompts.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, mode), text::kCaptionUpgrade,
+                              PromptIcon::Stop);
     return outcome;
   }
   std::vector<uint8_t> dataBuffer;
@@ -90,7 +114,7 @@ std::optional<OpenedTransfer> OpenForTransfer(UpgradeMode mode, const std::strin
   } else {
     opened.path = checkedPath;
   }
-  opened.file = OpenTransferFile(opened.path);
+  opened.file = OpenTransferFile(opened.path, TransferFileLimit(mode));
   if (!opened.file) {
     prompts.message(text::kOpenFailed, IsLogoMode(mode) ? text::kCaptionFirmware : text::kCaptionUpgrade,
                     PromptIcon::Stop);

@@ -2,6 +2,7 @@
 // of the transfer file when a transfer starts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +15,18 @@
 #include "upgrade/serial/upgrade_mode.h"
 
 namespace upgrade {
+
+// The largest firmware image a receiver of this kind holds: its flash. Larger files are refused
+// when they are opened, before anything is read.
+inline constexpr std::size_t kFlashBytes = std::size_t{8} << 20;
+
+// The most a mode's transfer file may hold: the flash for firmware and logos, the 64-byte
+// header and the 1 MiB data buffer for an SDX file.
+std::size_t TransferFileLimit(UpgradeMode mode);
+
+// Why the file at path was refused when opened (refusal from OpenTransferFile), in a sentence
+// for the line under "abort!".
+std::string FileRefusalText(const std::string& path, const chdb::InputFile& refusal, UpgradeMode mode);
 
 // Passes when the file is exactly imageLength + 28 bytes and its payload sums to the
 // inverted sum in the header.

@@ -21,6 +21,12 @@ inline std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Whether a file name (no folder part) names a file of its own: not empty and not made of dots
+// alone ("." and ".." are folders; "..." would hide among them).
+inline bool IsUsableFileName(const std::string& name) {
+  return name.find_first_not_of('.') != std::string::npos;
+}
+
 // A folder opened for listing, closed when it goes.
 struct FolderCloser {
   void operator()(DIR* folder) const { ::closedir(folder); }

@@ -90,8 +90,9 @@ std::string CommandOf(int pid) {
 
 }  // namespace
 
-std::vector<PortHolder> FindPortHolders(const std::string& path) {
+std::vector<PortHolder> FindPortHolders(const std::string& path, bool* someHidden) {
   std::vector<PortHolder> holders;
+  if (someHidden) *someHidden = false;
   struct stat device {};
   if (::stat(path.c_str(), &device) != 0) return holders;
   FolderListing proc(::opendir("/proc"));
@@ -102,7 +103,11 @@ std::vector<PortHolder> FindPortHolders(const std::string& path) {
     if (pid <= 0 || *end != '\0') continue;
     const std::string fdFolder = "/proc/" + std::string(process->d_name) + "/fd";
     FolderListing fds(::opendir(fdFolder.c_str()));
-    if (!fds) continue;  // another user's process, or gone
+    if (!fds) {
+      // Another user's process (whose files are closed to us), or one that has just ended.
+      if ((errno == EACCES || errno == EPERM) && someHidden) *someHidden = true;
+      continue;
+    }
     while (const dirent* fd = ::readdir(fds.get())) {
       if (fd->d_name[0] == '.') continue;
       struct stat open {};
@@ -119,7 +124,27 @@ std::vector<PortHolder> FindPortHolders(const std::string& path) {
   return holders;
 }
 
-std::string BusyPortReason(const std::vector<PortHolder>& holders) {
+std::vector<PortHolder> OtherPortHolders(const std::string& path) {
+  std::vector<PortHolder> holders = FindPortHolders(path);
+  std::erase_if(holders, [](const PortHolder& holder) { return holder.pid == ::getpid(); });
+  return holders;
+}
+
+namespace {
+
+constexpr char kModemManagerHint[] =
+    "ModemManager opens USB serial adapters to look for modems. Stop it with "
+    "\"sudo systemctl stop ModemManager\", or remove it if you have no modem.";
+constexpr char kBrlttyHint[] =
+    "brltty takes USB serial adapters for Braille displays. Remove it with "
+    "\"sudo apt remove brltty\" if you do not use a Braille display.";
+
+}  // namespace
+
+std::string BusyPortReason(const std::vector<PortHolder>& holders, bool holderHidden) {
+  if (holders.empty() && holderHidden)
+    return std::string("The device is in use by a process of another user, which this program may not look at.\n") +
+           kModemManagerHint + "\n" + kBrlttyHint;
   if (holders.empty()) return "The device is in use by another program.";
   std::string text = holders.size() == 1 ? "The device is in use by process " : "The device is in use by processes ";
   for (std::size_t i = 0; i < holders.size(); ++i) {
@@ -129,15 +154,13 @@ std::string BusyPortReason(const std::vector<PortHolder>& holders) {
   text += ".";
   for (const PortHolder& holder : holders) {
     if (holder.command == "ModemManager") {
-      text += "\nModemManager opens USB serial adapters to look for modems. Stop it with "
-              "\"sudo systemctl stop ModemManager\", or remove it if you have no modem.";
+      text += std::string("\n") + kModemManagerHint;
       break;
     }
   }
   for (const PortHolder& holder : holders) {
     if (holder.command == "brltty") {
-      text += "\nbrltty takes USB serial adapters for Braille displays. Remove it with "
-              "\"sudo apt remove brltty\" if you do not use a Braille display.";
+      text += std::string("\n") + kBrlttyHint;
       break;
     }
   }
@@ -152,7 +175,11 @@ std::string PortFailureReason(const std::string& path, int error) {
     case EACCES:
     case EPERM: return PermissionReason(path);
     case EBUSY:
-    case EWOULDBLOCK: return BusyPortReason(FindPortHolders(path));
+    case EWOULDBLOCK: {
+      bool hidden = false;
+      std::vector<PortHolder> holders = FindPortHolders(path, &hidden);
+      return BusyPortReason(holders, hidden);
+    }
     case ENOTTY: return "Not a serial device: " + path + " (" + std::strerror(error) + ")";
     default: return path + ": " + std::strerror(error);
   }

@@ -15,12 +15,17 @@ struct PortHolder {
 };
 
 // The processes whose open files include the device at path (through any name or link to it).
-// Processes of other users whose files cannot be looked at are not found.
-std::vector<PortHolder> FindPortHolders(const std::string& path);
+// Processes of other users whose files cannot be looked at are not found; someHidden, when
+// given, tells whether there were any such processes.
+std::vector<PortHolder> FindPortHolders(const std::string& path, bool* someHidden = nullptr);
+
+// The holders other than this process.
+std::vector<PortHolder> OtherPortHolders(const std::string& path);
 
 // The reason for a device in use, naming its holders; ModemManager and brltty, which take
-// USB serial adapters on their own, get a word on what to do about them.
-std::string BusyPortReason(const std::vector<PortHolder>& holders);
+// USB serial adapters on their own, get a word on what to do about them. Without a holder in
+// sight while other users' processes were hidden, the holder is one of those.
+std::string BusyPortReason(const std::vector<PortHolder>& holders, bool holderHidden = false);
 
 // The reason the device at path could not be opened with the system error `error` (an errno
 // value), one or more lines without a final line break.

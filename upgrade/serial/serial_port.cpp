@@ -9,6 +9,8 @@
 
 #include <cerrno>
 
+#include "upgrade/serial/port_problem.h"
+
 namespace upgrade {
 
 namespace {
@@ -26,6 +28,10 @@ int OpenExclusive(const std::string& path, int& error) {
   if (!::isatty(fd)) error = ENOTTY;
   else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) error = errno == EWOULDBLOCK ? EBUSY : errno;
   else if (::ioctl(fd, TIOCEXCL) != 0) error = errno;
+  // Root passes another holder's TIOCEXCL, and a holder that never locked the device stops
+  // nobody: two programs would then share the line and garble each other's bytes. Root can see
+  // every process, so it refuses a device that any other process has open.
+  else if (::geteuid() == 0 && !OtherPortHolders(path).empty()) error = EBUSY;
   if (error != 0) {
     ::close(fd);
     return -1;

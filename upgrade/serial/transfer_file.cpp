@@ -47,14 +47,11 @@ class PosixTransferFile : public TransferFile {
 
 }  // namespace
 
-std::unique_ptr<TransferFile> OpenTransferFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::unique_ptr<TransferFile> OpenTransferFile(const std::string& path, std::size_t limit, chdb::InputFile* refusal) {
+  chdb::InputFile outcome;
+  const int fd = chdb::OpenInputFile(path, limit, outcome);
+  if (refusal) *refusal = outcome;
   if (fd < 0) return nullptr;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
   return std::make_unique<PosixTransferFile>(fd);
 }
 

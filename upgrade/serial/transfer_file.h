@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "database/input_file.h"
+
 namespace upgrade {
 
 class TransferFile {
@@ -19,8 +21,11 @@ class TransferFile {
   virtual std::size_t Read(uint8_t* out, std::size_t count) = 0;
 };
 
-// A file on disk; nullptr when it cannot be opened for reading.
-std::unique_ptr<TransferFile> OpenTransferFile(const std::string& path);
+// A regular file on disk of at most limit bytes; nullptr, with why in refusal when given, when
+// it is missing, unreadable, a folder, a device or a FIFO (refused before it is opened for
+// reading, so it never blocks), or larger than limit.
+std::unique_ptr<TransferFile> OpenTransferFile(const std::string& path, std::size_t limit,
+                                               chdb::InputFile* refusal = nullptr);
 
 // Bytes held in memory, for tests and tools that already hold the content.
 class MemoryTransferFile : public TransferFile {

@@ -21,6 +21,7 @@ class TransferSession::WorkerSink : public TransferSink {
     if (!writeFailed && !s_.port_.WriteBytes(data, count, s_.wakeFd_)) writeFailed = true;
   }
   void Status(const std::string& text) override {
+    s_.lastStatus_ = text;
     if (s_.callbacks_.status) s_.callbacks_.status(text);
   }
   void Progress(ProgressOp op) override {
@@ -78,6 +79,11 @@ bool TransferSession::Start(const SessionConfig& config, std::unique_ptr<Transfe
     return false;
   }
   job_.reset();
+  lastStatus_.clear();
+  {
+    std::lock_guard lock(endMutex_);
+    ownEnd_.reset();
+  }
   running_ = true;
   try {
     worker_ = std::thread(&TransferSession::WorkerMain, this);
@@ -95,6 +101,10 @@ void TransferSession::WorkerMain() {
   WorkerSink sink(*this);
   TransferEnd end = RunTransfer(sink);
   port_.Close();
+  if (end != TransferEnd::Stopped) {
+    std::lock_guard lock(endMutex_);
+    ownEnd_ = OwnEnd{end, lastStatus_};
+  }
   // running_ still true means nobody asked us to stop: the transfer ended by itself.
   if (running_.exchange(false) && callbacks_.ended) callbacks_.ended(end);
 }
@@ -147,6 +157,11 @@ TransferEnd TransferSession::RunTransfer(WorkerSink& sink) {
     return TransferEnd::DeviceLost;
   }
   return TransferEnd::Stopped;
+}
+
+std::optional<OwnEnd> TransferSession::ownEnd() const {
+  std::lock_guard lock(endMutex_);
+  return ownEnd_;
 }
 
 void TransferSession::JoinWorker() {

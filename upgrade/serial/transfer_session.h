@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -43,6 +44,11 @@ struct SessionCallbacks {
   std::function<void(TransferEnd)> ended;
 };
 
+struct OwnEnd {
+  TransferEnd end = TransferEnd::Completed;
+  std::string status;  // the transfer's last status text, such as "Upgrade successfully!"
+};
+
 class TransferSession {
  public:
   TransferSession(Prompts& prompts, SessionCallbacks callbacks);
@@ -60,6 +66,10 @@ class TransferSession {
   bool Stop(bool askUser = true);
 
   bool running() const { return running_.load(); }
+  // How the last transfer ended by itself, and the last status text it reported; nullopt while
+  // it runs and when the user stopped it first. Also set when a stop came too late: the
+  // receiver had already answered the last step.
+  std::optional<OwnEnd> ownEnd() const;
   // The protocol state of the running transfer, or the mode's initial state.
   int transferState() const { return state_.load(); }
   // The mode whose initial state transferState() reports while idle.
@@ -80,6 +90,9 @@ class TransferSession {
   std::thread worker_;
   int wakeFd_ = -1;
   std::atomic<bool> running_{false};
+  std::string lastStatus_;  // the worker's
+  mutable std::mutex endMutex_;
+  std::optional<OwnEnd> ownEnd_;
   std::atomic<int> state_{0};
   std::atomic<UpgradeMode> mode_{UpgradeMode::DownloadSoftware};  // whose initial state Stop restores
 };

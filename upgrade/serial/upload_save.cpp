@@ -18,8 +18,25 @@ std::optional<std::string> UploadFileName(const char (&signature)[24]) {
   std::string name(signature, length);
   auto cut = name.find_last_of("/\\");
   if (cut != std::string::npos) name.erase(0, cut + 1);
-  if (name.empty() || name == "." || name == "..") return std::nullopt;
+  if (!IsUsableFileName(name)) return std::nullopt;
   return name;
+}
+
+std::string UnusableSignatureReason(const char (&signature)[24]) {
+  std::string shown;
+  for (std::size_t i = 0; i < sizeof signature && signature[i] != '\0'; ++i) {
+    const unsigned char c = static_cast<unsigned char>(signature[i]);
+    if (c >= 0x20 && c < 0x7F) {
+      shown += static_cast<char>(c);
+    } else {
+      static const char kHex[] = "0123456789ABCDEF";
+      shown += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+    }
+  }
+  if (shown.empty())
+    return "The receiver sent its database without a name, so there is no file name to save it under.";
+  return "The receiver names its database \"" + shown +
+         "\", which leaves no file name to save it under (only folders, dots or slashes).";
 }
 
 std::vector<uint8_t> UploadedFileBytes(const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) {
@@ -37,7 +54,8 @@ UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::
   UploadSaveResult result;
   auto name = UploadFileName(header.signature);
   if (!name) {
-    prompts.message(text::kCantWrite, text::kCaptionUpgrade, PromptIcon::Stop);
+    prompts.messageWithDetail(text::kCantWrite, UnusableSignatureReason(header.signature), text::kCaptionUpgrade,
+                              PromptIcon::Stop);
     return result;
   }
   result.path = (directory.empty() ? std::string(".") : directory) + "/" + *name;

@@ -14,8 +14,12 @@ namespace upgrade {
 
 // The file name an uploaded signature stands for: the text up to its first NUL (all 24
 // characters when there is none), without any directory part. nullopt for a name that is
-// empty, "." or "..".
+// empty or made of dots alone (".", "..", "...").
 std::optional<std::string> UploadFileName(const char (&signature)[24]);
+
+// Why a signature that UploadFileName refuses gives no file, quoting it (bytes outside
+// printable ASCII as \xHH).
+std::string UnusableSignatureReason(const char (&signature)[24]);
 
 // The SDX file bytes an upload delivered: the received header with magic "QVD" and the checksum
 // of the data block, then the data block.

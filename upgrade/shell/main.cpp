@@ -2,6 +2,8 @@
 #include <QApplication>
 
 #include "common/qt/program_options.h"
+#include "common/qt/program_settings.h"
+#include "upgrade/shell/widgets/port_memory.h"
 #include "upgrade/shell/widgets/program_icon.h"
 #include "upgrade/shell/widgets/qt_prompts.h"
 #include "upgrade/shell/widgets/upgrade_dialog.h"
@@ -17,8 +19,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("ostrak"));
   QApplication::setWindowIcon(upgrade::ProgramIcon());
 
+  // The settings file is the editor's: the port chosen in either program is shown in both.
+  common::MoveEarlierSettings();
+
   upgrade::QtPrompts prompts;
-  upgrade::UpgradeDialog dialog(prompts);
+  upgrade::UpgradeDialog dialog(prompts, upgrade::WithRememberedPort({}));
   prompts.setParent(&dialog);
   dialog.exec();
   return 0;

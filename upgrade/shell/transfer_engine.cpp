@@ -13,6 +13,7 @@ class SessionEngine : public TransferEngine {
   bool running() const override { return session_.running(); }
   void SetMode(UpgradeMode mode) override { session_.SetMode(mode); }
   int transferState() const override { return session_.transferState(); }
+  std::optional<OwnEnd> ownEnd() const override { return session_.ownEnd(); }
 
  private:
   TransferSession session_;

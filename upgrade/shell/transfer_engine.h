@@ -20,6 +20,8 @@ class TransferEngine {
   virtual bool running() const = 0;
   virtual void SetMode(UpgradeMode mode) = 0;
   virtual int transferState() const = 0;
+  // How the last transfer ended by itself (see TransferSession::ownEnd).
+  virtual std::optional<OwnEnd> ownEnd() const = 0;
 };
 
 using TransferEngineFactory = std::function<std::unique_ptr<TransferEngine>(Prompts&, SessionCallbacks)>;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "upgrade/logo/convert_logo.h"
+#include "upgrade/logo/picture_file.h"
 #include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/port_list.h"
 #include "upgrade/serial/status_texts.h"
@@ -107,7 +108,22 @@ void UpgradeController::Initialise() {
     state_.portIndex = 0;
     state_.portText = state_.ports.front();
   }
+  RecallControls();
   SetEnables(ControlEnables{});  // everything enabled until the first command
+}
+
+void UpgradeController::RecallControls() {
+  if (!services_.recallControls) return;
+  const std::optional<ControlValues> recalled = services_.recallControls();
+  if (!recalled) return;
+  if (!recalled->portText.empty()) {
+    state_.portText = recalled->portText;
+    for (std::size_t i = 0; i < state_.ports.size(); ++i)
+      if (state_.ports[i] == recalled->portText) state_.portIndex = static_cast<int>(i);
+    view_.ShowPort(recalled->portText);
+  }
+  state_.usbAdapter = recalled->usbAdapter;
+  view_.PushValues({state_.statusText, state_.filePath, state_.baudText, state_.usbAdapter});
 }
 
 void UpgradeController::SelectPort(int index) {
@@ -186,9 +202,11 @@ void UpgradeController::OpenCheckedFile() {
   auto chosen = prompts_.askOpenPath(text::kSelectFileTitle, database ? text::kDatabaseFilter : text::kSoftwareFilter);
   if (!chosen) return;
   const std::string path = AbsolutePath(*chosen);
-  auto file = OpenTransferFile(path);
+  chdb::InputFile refusal;
+  auto file = OpenTransferFile(path, TransferFileLimit(state_.mode), &refusal);
   if (!file) {
-    prompts_.message(text::kAbort, text::kCaptionUpgrade, PromptIcon::Stop);
+    prompts_.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, state_.mode), text::kCaptionUpgrade,
+                               PromptIcon::Stop);
     return;
   }
   view_.SetBusy(true);
@@ -225,8 +243,10 @@ void UpgradeController::OpenPicture() {
   auto chosen = prompts_.askOpenPath(text::kSelectFileTitle, text::kPictureFilter);
   if (!chosen) return;
   const std::string path = AbsolutePath(*chosen);
-  if (!OpenTransferFile(path)) {
-    prompts_.message(text::kAbort, text::kCaptionFirmware, PromptIcon::Stop);
+  chdb::InputFile refusal;
+  if (!OpenTransferFile(path, logo::kPictureFileLimit, &refusal)) {
+    prompts_.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, state_.mode), text::kCaptionFirmware,
+                               PromptIcon::Stop);
     return;
   }
   state_.logoKind = state_.mode == UpgradeMode::DownloadStartLogo ? 0 : 1;
@@ -267,6 +287,7 @@ void UpgradeController::StopSequence() {
 bool UpgradeController::Start() {
   if (engine_->running()) return false;
   ReadControls();
+  if (services_.rememberControls) services_.rememberControls({state_.portText, state_.usbAdapter});
   StopSequence();
   if (!StartHasFile(state_)) {
     prompts_.message(text::kSelectFileFirst, text::kCaptionUpgrade, PromptIcon::None);
@@ -286,6 +307,7 @@ bool UpgradeController::Start() {
   config.uploadDirectory = state_.startDirectory;
   config.stallTimeoutMs = services_.stallTimeoutMs;
   ++generation_;
+  state_.transferEnd.reset();
   view_.SetBusy(true);
   const bool started = engine_->Start(config, std::move(opened->file));
   view_.SetBusy(false);
@@ -295,9 +317,11 @@ bool UpgradeController::Start() {
 }
 
 bool UpgradeController::Stop() {
-  if (engine_->running() && !prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop))
+  const bool wasRunning = engine_->running();
+  if (wasRunning && !prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop))
     return false;
   StopSequence();
+  if (wasRunning && !ShowOwnEndAfterStop()) NoteTransferEnd(TransferEnd::Stopped);
   return true;
 }
 
@@ -305,7 +329,26 @@ bool UpgradeController::AskToStopRunningTransfer() {
   if (!engine_->running()) return true;
   if (!prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop)) return false;
   StopSequence();
+  if (!ShowOwnEndAfterStop()) NoteTransferEnd(TransferEnd::Stopped);
   return true;
+}
+
+// The transfer runs on while "Do you really want to stop?" is open. When it ended meanwhile (or
+// the receiver answered its last step just before the stop took hold), Yes stopped nothing: the
+// status line shows the transfer's own last text, so that the user knows what the receiver now
+// holds. Returns whether the transfer had ended by itself.
+bool UpgradeController::ShowOwnEndAfterStop() {
+  const std::optional<OwnEnd> own = engine_->ownEnd();
+  if (!own) return false;
+  if (!own->status.empty() && own->status != state_.statusText) SetStatus(own->status);
+  NoteTransferEnd(own->end);
+  return true;
+}
+
+void UpgradeController::NoteTransferEnd(TransferEnd end) {
+  if (state_.transferEnd) return;  // told already
+  state_.transferEnd = end;
+  if (end != TransferEnd::Stopped && services_.transferEnded) services_.transferEnded(end);
 }
 
 bool UpgradeController::Exit() {
@@ -338,7 +381,7 @@ void UpgradeController::OnUploadSaved(const UploadSaveResult& result) {
 void UpgradeController::OnTransferEnded(unsigned generation, TransferEnd end) {
   if (shuttingDown_ || generation != generation_.load()) return;
   StopSequence();
-  if (services_.transferEnded) services_.transferEnded(end);
+  NoteTransferEnd(end);
 }
 
 }  // namespace upgrade

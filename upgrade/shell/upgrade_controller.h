@@ -40,8 +40,13 @@ struct ControllerServices {
   TransferEngineFactory makeEngine;
   // Asks the window's thread to call ProcessPending(); called from the worker.
   std::function<void()> wake;
-  // Told on the window's thread once a transfer that ended by itself has been wound up.
+  // Told on the window's thread once a transfer that ended by itself has been wound up, also
+  // when it ended while "Do you really want to stop?" was open.
   std::function<void(TransferEnd)> transferEnded;
+  // The port and "USB Adapter" switch of an earlier run, shown at initialisation, and where
+  // Start keeps those it uses. Empty: nothing is remembered.
+  std::function<std::optional<ControlValues>()> recallControls;
+  std::function<void(const ControlValues&)> rememberControls;
   // Ends a transfer whose receiver stays silent this long; 0 waits as long as it takes, as
   // the dialog does. For unattended front ends.
   int stallTimeoutMs = 0;
@@ -72,6 +77,8 @@ struct UpgradeDialogState {
   ControlEnables enables;
   uint32_t progressMaximum = 0;
   uint32_t progressPosition = 0;
+  // How the last transfer ended; nullopt before the first and while one runs.
+  std::optional<TransferEnd> transferEnd;
 };
 
 // Whether Start has something to send in the chosen mode: Upload Data always, the other modes
@@ -116,6 +123,7 @@ class UpgradeController {
   class WorkerPrompts;
 
   void ReadControls();
+  void RecallControls();
   void SetEnables(const ControlEnables& enables);
   ControlEnables IdleEnables() const;
   void ShowFile(const std::string& text);
@@ -125,6 +133,8 @@ class UpgradeController {
   void OpenPicture();
   void OnUploadSaved(const UploadSaveResult& result);
   void OnTransferEnded(unsigned generation, TransferEnd end);
+  void NoteTransferEnd(TransferEnd end);
+  bool ShowOwnEndAfterStop();
 
   UpgradeView& view_;
   Prompts& prompts_;

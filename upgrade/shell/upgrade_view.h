@@ -38,6 +38,8 @@ class UpgradeView {
   virtual ~UpgradeView() = default;
 
   virtual void FillPortList(const std::vector<std::string>& ports) = 0;
+  // Shows portText as the chosen port: a listed one is selected, another is put in the box.
+  virtual void ShowPort(const std::string& portText) { (void)portText; }
   virtual void SelectMode(int index) = 0;
   virtual ControlValues ReadControls() = 0;
   virtual void PushValues(const DialogValues& values) = 0;

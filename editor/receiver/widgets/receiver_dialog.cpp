@@ -8,13 +8,12 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "common/qt/program_settings.h"
 #include "upgrade/shell/widgets/port_chooser.h"
 
 namespace veltrin {
 namespace {
 
-constexpr const char* kPortKey = "Receiver/Port";
-constexpr const char* kUsbAdapterKey = "Receiver/UsbAdapter";
 constexpr const char* kBackupKey = "Receiver/BackupAndCompare";
 constexpr const char* kVerifyKey = "Receiver/Verify";
 
@@ -25,8 +24,10 @@ QString Key(const char* key) { return QString::fromLatin1(key); }
 ReceiverChoice ReceiverDialog::Remembered() {
   QSettings settings;
   ReceiverChoice choice;
-  choice.port = settings.value(Key(kPortKey)).toString().toStdString();
-  choice.usbAdapter = settings.value(Key(kUsbAdapterKey), false).toBool();
+  // The port and the adapter switch are the upgrade tool's too: one memory for both programs.
+  const common::RememberedPort port = common::ReadRememberedPort();
+  choice.port = port.port.toStdString();
+  choice.usbAdapter = port.usbAdapter;
   choice.backupAndCompare = settings.value(Key(kBackupKey), true).toBool();
   choice.verify = settings.value(Key(kVerifyKey), true).toBool();
   return choice;
@@ -95,8 +96,7 @@ ReceiverChoice ReceiverDialog::Choice() const {
 void ReceiverDialog::accept() {
   QSettings settings;
   const ReceiverChoice choice = Choice();
-  settings.setValue(Key(kPortKey), QString::fromStdString(choice.port));
-  settings.setValue(Key(kUsbAdapterKey), choice.usbAdapter);
+  common::RememberPort({QString::fromStdString(choice.port), choice.usbAdapter});
   if (backupAndCompare_) settings.setValue(Key(kBackupKey), choice.backupAndCompare);
   if (verify_) settings.setValue(Key(kVerifyKey), choice.verify);
   QDialog::accept();

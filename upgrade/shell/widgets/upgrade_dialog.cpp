@@ -161,6 +161,8 @@ void UpgradeDialog::BuildControls() {
 
 void UpgradeDialog::FillPortList(const std::vector<std::string>& ports) { portList_->SetPorts(ports); }
 
+void UpgradeDialog::ShowPort(const std::string& portText) { portList_->SetPortText(portText); }
+
 void UpgradeDialog::SelectMode(int index) {
   const QSignalBlocker blocker(modeList_);
   modeList_->setCurrentIndex(index);

@@ -34,6 +34,7 @@ class UpgradeDialog : public QDialog, public UpgradeView {
 
   // UpgradeView
   void FillPortList(const std::vector<std::string>& ports) override;
+  void ShowPort(const std::string& portText) override;
   void SelectMode(int index) override;
   ControlValues ReadControls() override;
   void PushValues(const DialogValues& values) override;
