@@ -25,6 +25,8 @@ class DocumentObserver {
   virtual void DatabaseRestored() {}
   // The undo history changed (a step recorded, undone, redone or forgotten).
   virtual void HistoryChanged() {}
+  // The document became modified, or unmodified again (saved, closed, undone to the saved state).
+  virtual void ModifiedChanged(bool /*modified*/) {}
 };
 
 enum class DocCommand { New, Open, Save, SaveAs, Close };
@@ -90,7 +92,7 @@ class CChanvelDoc {
   void StartReadDatabase(const std::string& path);
 
   bool IsModified() const { return modified_; }
-  void SetModified(bool modified = true) { modified_ = modified; }
+  void SetModified(bool modified = true);
   const std::string& Title() const { return title_; }
 
  private:

@@ -89,7 +89,7 @@ TEST_F(ReceiverTest, ReceiveOpensTheListAsANewModifiedDocumentAndKeepsABackup) {
   EXPECT_TRUE(Db().databaseOpen);
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(Db().path, "");
-  EXPECT_EQ(frame->windowTitle(), "VQ Channel Editor --- Untitled (received from the receiver)");
+  EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor --- Untitled (received from the receiver)*");
   EXPECT_NE(Db().tvChannels[0].videoPid, 99);  // the receiver's list, not the edited one
   const auto backups = upgrade::ListReceiverBackups(BackupFolder());
   ASSERT_EQ(backups.size(), 1u);
@@ -250,8 +250,8 @@ TEST_F(ReceiverTest, RestoreBackupListsTheCopiesAndOpensTheOneChosen) {
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(Db().path, "");
   EXPECT_GT(Db().tvCount, 0);
-  EXPECT_NE(frame->windowTitle().indexOf(QStringLiteral("backup of the receiver's list of ") + dates[1]), -1)
-      << frame->windowTitle().toStdString();
+  EXPECT_NE(QString::fromStdString(ShownTitle(*frame)).indexOf(QStringLiteral("backup of the receiver's list of ") + dates[1]), -1)
+      << ShownTitle(*frame);
 }
 
 TEST_F(ReceiverTest, CompareWithShowsWhatDiffersFromTheFile) {
