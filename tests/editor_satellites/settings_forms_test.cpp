@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "database/name_charset.h"
+
 #include "satellite_fixtures.h"
 
 namespace {
@@ -23,6 +25,25 @@ TEST(RenameFavGroup, FilterKeepsPrintableHighAndDegreeBytes) {
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FilterFavGroupName(c.typed), c.kept) << c.typed;
+}
+
+// Letters of the names' character set are kept wherever the set puts them.
+TEST(RenameFavGroup, FilterKeepsEveryLetterOfTheNamesSet) {
+  struct {
+    const char* set;
+    std::string typed;  // stored bytes
+    std::string kept;
+  } cases[] = {
+      {"ISO-8859-5", "\xB1\xB8\xBF\xA1\xF1", "\xB1\xB8\xBF\xA1\xF1"},  // Б И П Ё ё
+      {"ISO-8859-5", "\xAD\xF0", ""},                                     // soft hyphen, numero sign
+      {"ISO-8859-7", "\xB6\xB8\xA3", "\xB6\xB8"},                         // Ά Έ, but not £
+      {"ISO-8859-1", "\xAA\xB5\xBF", "\xAA\xB5"},                         // ª µ, but not ¿
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(chdb::SetNameCharset(c.set));
+    EXPECT_EQ(FilterFavGroupName(c.typed), c.kept) << c.set;
+  }
+  chdb::SetNameCharset(chdb::kDefaultNameCharset);
 }
 
 TEST(RenameFavGroup, StoresFilteredTerminatedNameOnlyOnOk) {
