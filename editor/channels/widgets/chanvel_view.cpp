@@ -197,13 +197,9 @@ void CChanvelView::OnRemoveFromFavourites(int group) {
 
 void CChanvelView::MoveSelectionBefore(int row) { AfterChange(commands_->MoveRowsBefore(SelectedRows(), row)); }
 
-void CChanvelView::OnSortAscending() {
-  if (commands_->SortChannelsByName(false)) BuildColumns();
-}
+void CChanvelView::OnSortAscending() { AfterChange(commands_->SortChannelsByName(false, SelectedRows())); }
 
-void CChanvelView::OnSortDescending() {
-  if (commands_->SortChannelsByName(true)) BuildColumns();
-}
+void CChanvelView::OnSortDescending() { AfterChange(commands_->SortChannelsByName(true, SelectedRows())); }
 
 void CChanvelView::OnSortTransponder() {
   if (commands_->SortChannelsByTransponder()) BuildColumns();
@@ -283,21 +279,27 @@ std::vector<QAction*> CChanvelView::AddSelectionActions(QMenu* menu) {
 }
 
 void CChanvelView::mousePressEvent(QMouseEvent* event) {
-  // The popup acts on the rows selected before this press; the list then takes the press.
-  if (event->button() == Qt::RightButton && popupMenu_) {
-    // The edits of the selected rows join the menu while it pops up here.
-    std::vector<QAction*> extra;
-    if (!SelectedRows().empty()) extra = AddSelectionActions(popupMenu_);
-    popupMenu_->exec(event->globalPosition().toPoint());
-    for (QAction* action : extra) {
-      popupMenu_->removeAction(action);
-      if (QMenu* sub = action->menu())
-        delete sub;  // and its menu action with it
-      else
-        delete action;
-    }
+  if (event->button() != Qt::RightButton || !popupMenu_) {
+    QTableView::mousePressEvent(event);
+    return;
   }
-  QTableView::mousePressEvent(event);
+  // The popup acts on the row pressed: a row outside the selection becomes the selection first,
+  // as a left click makes it; a row of the selection keeps the selection as it is.
+  event->accept();
+  const QModelIndex pressed = indexAt(event->position().toPoint());
+  if (pressed.isValid() && !selectionModel()->isRowSelected(pressed.row(), QModelIndex()))
+    selectionModel()->setCurrentIndex(pressed, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // The edits of the selected rows join the menu while it pops up here.
+  std::vector<QAction*> extra;
+  if (!SelectedRows().empty()) extra = AddSelectionActions(popupMenu_);
+  popupMenu_->exec(event->globalPosition().toPoint());
+  for (QAction* action : extra) {
+    popupMenu_->removeAction(action);
+    if (QMenu* sub = action->menu())
+      delete sub;  // and its menu action with it
+    else
+      delete action;
+  }
 }
 
 void CChanvelView::keyPressEvent(QKeyEvent* event) {
