@@ -125,6 +125,7 @@ bool CChanvelDoc::OpenUntitled(const std::vector<uint8_t>& sdxFile, const std::s
   ResetHistory();
   history_.ForgetClean();
   SetModified(true);  // no file holds it yet
+  untitledName_ = origin;
   NotifyOpened();
   SetTitle(kNewTitlePrefix + origin);
   return true;
@@ -165,14 +166,22 @@ bool CChanvelDoc::OnCloseDatabase() {
   if (modified_ && prompts_.askYesOrNoOnly(kSaveChangesQuestion, "", PromptIcon::Question)) {
     if (!SaveToPath()) return false;  // keep the unsaved changes open
   }
+  CloseWithoutSaving();
+  return true;
+}
+
+void CChanvelDoc::CloseWithoutSaving() {
+  if (!db_->databaseOpen) return;
   SetModified(false);
   db_->databaseOpen = false;
   ResetHistory();
   NotifyClosed();
   db_->path.clear();
+  untitledName_.clear();
   SetTitle(kClosedTitle);
-  return true;
 }
+
+std::string CChanvelDoc::DisplayName() const { return db_->path.empty() ? untitledName_ : db_->path; }
 
 std::optional<std::string> CChanvelDoc::AskTargetPath(bool saveStyle, const char* title, const char* filter,
                                                       std::string (*finalName)(const std::string&)) {
