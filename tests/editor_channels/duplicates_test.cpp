@@ -44,13 +44,13 @@ TEST(Duplicates, GroupsAreOrderedByTheirFirstMember) {
   EXPECT_EQ(groups.name, (PositionGroups{{1, 2, 5}}));
 }
 
-std::u32string KeyOf(const char* stored) { return DuplicateNameKey(testdb::Channel(stored)); }
+std::u32string NameKey(const char* stored) { return DuplicateNameKey(testdb::Channel(stored)); }
 
 TEST(Duplicates, NamesCompareCaseInsensitiveWithoutTrailingBlanks) {
-  EXPECT_EQ(KeyOf("Das Erste \t "), U"das erste");
-  EXPECT_EQ(KeyOf("  ZDF"), U"  zdf");  // leading blanks count
-  EXPECT_NE(KeyOf("  zdf"), KeyOf("zdf"));
-  EXPECT_EQ(KeyOf("   "), U"");
+  EXPECT_EQ(NameKey("Das Erste \t "), U"das erste");
+  EXPECT_EQ(NameKey("  ZDF"), U"  zdf");  // leading blanks count
+  EXPECT_NE(NameKey("  zdf"), NameKey("zdf"));
+  EXPECT_EQ(NameKey("   "), U"");
 }
 
 // Letters above 0x7F pair up as the names' character set says.
@@ -71,7 +71,7 @@ TEST(Duplicates, NameCaseFollowsTheCharacterSetOfNames) {
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(chdb::SetNameCharset(c.charset));
-    EXPECT_EQ(KeyOf(c.a) == KeyOf(c.b), c.same) << c.charset << ": " << c.a << " / " << c.b;
+    EXPECT_EQ(NameKey(c.a) == NameKey(c.b), c.same) << c.charset << ": " << c.a << " / " << c.b;
   }
   // The same two names as a duplicate group of the table, or not.
   auto db = testdb::OpenDatabase();
