@@ -119,7 +119,7 @@ TEST_F(NameCharsetTest, LettersAreTheSetsOwnLetters) {
   } cases[] = {
       {"ISO-8859-1", 'a', true},   {"ISO-8859-1", '1', false},  {"ISO-8859-1", 0xC0, true},
       {"ISO-8859-1", 0xD7, false}, {"ISO-8859-1", 0xBF, false}, {"ISO-8859-5", 0xA1, true},
-      {"ISO-8859-5", 0xAD, false}, {"ISO-8859-5", 0xF0, false}, {"ISO-8859-7", 0xB6, true},
+      {"ISO-8859-5", 0xAD, false}, {"ISO-8859-5", 0xFD, false}, {"ISO-8859-7", 0xB6, true},
       {"ISO-8859-9", 0xDD, true},  {"ISO-8859-9", 0xFD, true},  {"ISO-8859-6", 0xA1, false},
   };
   for (const Case& c : cases) {

@@ -488,10 +488,7 @@ TEST_F(CommandsTest, ChangesNameTheRowsToSelectAndUndoRedoTheChannelsTouched) {
       {"lock 1 and 2", [](ChannelCommands& c) { return c.ApplyToRows({1, 2}, FlagEdit::Lock); }, {1, 2}, {1, 2}, {1, 2}},
       {"sort Z to A with 0 and 2 selected", [](ChannelCommands& c) { return c.SortChannelsByName(true, {2, 0}); },
        {3, 5}, {0, 2}, {3, 5}},
-      {"sort A to Z with none selected", [this](ChannelCommands& c) {
-         std::swap(db().tvChannels[0], db().tvChannels[1]);
-         return c.SortChannelsByName(false);
-       }, {}, {}, {}},
+      {"sort Z to A with none selected", [](ChannelCommands& c) { return c.SortChannelsByName(true); }, {}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -62,7 +62,7 @@ TEST(Duplicates, NameCaseFollowsTheCharacterSetOfNames) {
     bool same;
   } cases[] = {
       {"ISO-8859-1", "t\xe9l\xe9", "T\xc9L\xc9", true},     // télé, TÉLÉ
-      {"ISO-8859-5", "\xc0\xde\xe1", "\xb0\xbe\xc1", true},  // рос, РОС
+      {"ISO-8859-5", "\xe0\xde\xe1", "\xc0\xbe\xc1", true},  // рос, РОС
       {"ISO-8859-9", "IZMIR", "\xfdzm\xfdr", true},           // IZMIR, ızmır
       {"ISO-8859-9", "\xddZM\xddR", "izmir", true},           // İZMİR, izmir
       {"ISO-8859-9", "IZMIR", "izmir", false},
@@ -74,6 +74,7 @@ TEST(Duplicates, NameCaseFollowsTheCharacterSetOfNames) {
     EXPECT_EQ(NameKey(c.a) == NameKey(c.b), c.same) << c.charset << ": " << c.a << " / " << c.b;
   }
   // The same two names as a duplicate group of the table, or not.
+  ASSERT_TRUE(chdb::SetNameCharset("ISO-8859-9"));
   auto db = testdb::OpenDatabase();
   testdb::Append(*db, ServiceKind::Tv, testdb::Channel("IZMIR", 1, 1));
   testdb::Append(*db, ServiceKind::Tv, testdb::Channel("\xfdzm\xfdr", 2, 2));

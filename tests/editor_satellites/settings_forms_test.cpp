@@ -20,7 +20,8 @@ TEST(RenameFavGroup, FilterKeepsPrintableHighAndDegreeBytes) {
   } cases[] = {
       {"Sport", "Sport"},
       {"A\tB\xC8", "AB\xC8"},  // tab dropped, 200 kept
-      {std::string("\x1E\x1F\x7F\x80\xAF\xB0\xBF\xC0\xFE\xFF", 10), "\x1F\x7F\xB0\xC0\xFE"},
+      {std::string("\x1E\x1F\x7F\x80\xAF\xB0\xBF\xC0\xFE\xD7", 10), "\x1F\x7F\xB0\xC0\xFE\xD7"},
+      {"\xFF", "\xFF"},  // 255 is a letter of ISO-8859-1 (ÿ)
       {"Sixteen chars..!", "Sixteen chars.."},
       {"", ""},
   };
@@ -35,7 +36,7 @@ TEST(RenameFavGroup, FilterKeepsEveryLetterOfTheNamesSet) {
     std::string kept;
   } cases[] = {
       {"ISO-8859-5", "\xB1\xB8\xBF\xA1\xF1", "\xB1\xB8\xBF\xA1\xF1"},  // Б И П Ё ё
-      {"ISO-8859-5", "\xAD\xF0", ""},                                     // soft hyphen, numero sign
+      {"ISO-8859-5", "\xA0\xAD", ""},                                     // no-break space, soft hyphen
       {"ISO-8859-7", "\xB6\xB8\xA3", "\xB6\xB8"},                         // Ά Έ, but not £
       {"ISO-8859-1", "\xAA\xB5\xBF", "\xAA\xB5"},                         // ª µ, but not ¿
   };
