@@ -208,26 +208,40 @@ TEST_F(WindowTest, SelectionFollowsTheSortedChannels) {
   }
 }
 
-// Undo and Redo bring the rows they touched into view.
+// Undo and Redo bring the rows they touched into view, also when they change the number of rows.
 TEST_F(WindowTest, UndoAndRedoScrollTheTouchedRowsIntoView) {
   OpenDemo();
   ShowAllChannels();
   ClickIntoList();
-  const int last = List().model()->rowCount() - 1;
+  const int rows = List().model()->rowCount();
   ASSERT_GT(List().verticalScrollBar()->maximum(), 0) << "the list must be longer than its window";
   auto shown = [this](int row) {
-    return List().viewport()->rect().intersects(List().visualRect(List().model()->index(row, 1)));
+    return List().viewport()->rect().contains(List().visualRect(List().model()->index(row, 1)));
   };
-  SelectRows({last});
-  List().OnFlagEdit(veltrin::FlagEdit::Lock);
-  ASSERT_TRUE(Db().tvChannels[List().Listing().rows[last]].Locked());
+  // The last two rows deleted: Undo brings them back at the end.
+  SelectRows({rows - 2, rows - 1});
+  fake.yesNoAnswers = {true};
+  frame->Action("deleteChannel")->trigger();
+  ASSERT_EQ(List().model()->rowCount(), rows - 2);
   List().scrollToTop();
-  ASSERT_FALSE(shown(last));
   frame->Action("undo")->trigger();
-  EXPECT_TRUE(shown(last));
-  List().scrollToTop();
-  frame->Action("redo")->trigger();
-  EXPECT_TRUE(shown(last));
+  ASSERT_EQ(List().model()->rowCount(), rows);
+  EXPECT_EQ(Selected(List()), (std::vector<int>{rows - 2, rows - 1}));
+  EXPECT_TRUE(shown(rows - 2));
+  EXPECT_TRUE(shown(rows - 1));
+
+  // A lock far down: Undo and Redo show it from the top of the list.
+  SelectRows({rows - 5});
+  const bool locked = Db().tvChannels[rows - 5].Locked();
+  List().OnFlagEdit(locked ? veltrin::FlagEdit::Unlock : veltrin::FlagEdit::Lock);
+  ASSERT_NE(Db().tvChannels[rows - 5].Locked(), locked);
+  for (const char* step : {"undo", "redo"}) {
+    List().scrollToTop();
+    ASSERT_FALSE(shown(rows - 5));
+    frame->Action(step)->trigger();
+    EXPECT_EQ(Selected(List()), (std::vector<int>{rows - 5})) << step;
+    EXPECT_TRUE(shown(rows - 5)) << step;
+  }
 }
 
 }  // namespace

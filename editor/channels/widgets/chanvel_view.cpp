@@ -172,6 +172,10 @@ void CChanvelView::SelectRows(const std::vector<int>& rows) {
   const QModelIndex first = model_->index(rows.front(), 0);
   selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // Right after a reset the scroll range still fits the rows before it: lay the rows out first.
+  // Then as many of the rows as fit come into view, the first one always.
+  executeDelayedItemsLayout();
+  scrollTo(model_->index(*std::max_element(rows.begin(), rows.end()), 0));
   scrollTo(first);
 }
 
