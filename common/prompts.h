@@ -25,6 +25,11 @@ class Prompts {
   virtual bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) {
     return askYesNo(text, caption, icon);
   }
+  // A Yes/No/Cancel box: true for Yes, false for No, nullopt for Cancel (Escape and the close
+  // button too). Without a box of its own this asks Yes/No.
+  virtual std::optional<bool> askYesNoCancel(const std::string& text, const std::string& caption, PromptIcon icon) {
+    return askYesNo(text, caption, icon);
+  }
   // Open- and save-style file questions; filter in the "Name (*.x)|*.x|...||" form. nullopt on Cancel.
   virtual std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) = 0;
   virtual std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) = 0;

@@ -33,7 +33,12 @@ struct CharsetTables {
   std::array<std::string, 256> toUtf8;
   std::unordered_map<char32_t, char> fromCodePoint;
   std::array<char32_t, 256> folded;
+  std::array<bool, 256> letter{};
+  bool turkishCase = false;  // dotless and dotted i are the case pairs of I and İ
 };
+
+// Turkish pairs I with dotless ı and dotted İ with i.
+bool UsesTurkishCase(const char* id) { return strcasecmp(id, "ISO-8859-9") == 0; }
 
 // Decodes one UTF-8 sequence at text[i]; advances i. Returns false on a malformed sequence
 // (i then moves past its first byte).
@@ -65,15 +70,28 @@ bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& out) {
 
 // Lower case of one code point from the C library's Unicode tables (the C.UTF-8 locale, so
 // that the user's own locale does not matter); ASCII only where that locale is missing. The
-// Greek final sigma folds to the plain one, as it does in upper case.
-char32_t FoldCase(char32_t cp) {
+// Greek final sigma folds to the plain one, as it does in upper case. In Turkish I folds to ı
+// and İ to i.
+locale_t UnicodeCtype() {
   static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  return unicode;
+}
+
+char32_t FoldCase(char32_t cp, bool turkish) {
+  const locale_t unicode = UnicodeCtype();
   if (cp == U'\u03C2') return U'\u03C3';
+  if (turkish && cp == U'I') return U'\u0131';
+  if (turkish && cp == U'\u0130') return U'i';
   if (unicode) return static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), unicode));
   return cp >= U'A' && cp <= U'Z' ? cp + (U'a' - U'A') : cp;
 }
 
-// Each byte's character as NameToUtf8 shows it, in lower case.
+bool IsLetter(char32_t cp) {
+  if (const locale_t unicode = UnicodeCtype()) return iswalpha_l(static_cast<wint_t>(cp), unicode) != 0;
+  return (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z');
+}
+
+// Each byte's character as NameToUtf8 shows it, in lower case, and whether it is a letter.
 void FillFolded(CharsetTables& tables) {
   for (int b = 0; b < 256; ++b) {
     char32_t cp = U'\uFFFD';
@@ -85,7 +103,8 @@ void FillFolded(CharsetTables& tables) {
       char32_t decoded = 0;
       if (NextCodePoint(utf8, i, decoded) && i == utf8.size()) cp = decoded;
     }
-    tables.folded[b] = FoldCase(cp);
+    tables.folded[b] = FoldCase(cp, tables.turkishCase);
+    tables.letter[b] = cp != U'\uFFFD' && IsLetter(cp);
   }
 }
 
@@ -111,6 +130,7 @@ std::unique_ptr<CharsetTables> BuildTables(const char* id) {
     if (NextCodePoint(utf8, i, cp) && i == utf8.size()) tables->fromCodePoint.emplace(cp, in);
   }
   iconv_close(cd);
+  tables->turkishCase = UsesTurkishCase(id);
   FillFolded(*tables);
   return tables;
 }
@@ -230,13 +250,16 @@ std::u32string FoldedName(std::string_view stored) {
   return out;
 }
 
+bool IsLetterOfSet(unsigned char stored) { return Tables().letter[stored]; }
+
 std::u32string FoldedText(std::string_view utf8) {
+  const bool turkish = Tables().turkishCase;
   std::u32string out;
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
     char32_t cp = 0;
-    out.push_back(FoldCase(NextCodePoint(utf8, i, cp) ? cp : U'\uFFFD'));
+    out.push_back(FoldCase(NextCodePoint(utf8, i, cp) ? cp : U'\uFFFD', turkish));
   }
   return out;
 }

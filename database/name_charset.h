@@ -42,7 +42,11 @@ std::size_t Utf8Length(std::string_view text);
 // Names and typed text as lower-case code points, for matching without regard to case in any
 // of the sets (Cyrillic, Greek and Turkish letters too). Stored bytes are read in the current
 // set; a malformed UTF-8 sequence in typed text becomes U+FFFD.
+// With ISO-8859-9 the Turkish pairs apply: I with ı, İ with i.
 std::u32string FoldedName(std::string_view stored);
 std::u32string FoldedText(std::string_view utf8);
+
+// Whether a stored byte is a letter in the current set.
+bool IsLetterOfSet(unsigned char stored);
 
 }  // namespace chdb

@@ -135,6 +135,17 @@ bool QtPrompts::askYesOrNoOnly(const std::string& text, const std::string& capti
          QMessageBox::Yes;
 }
 
+std::optional<bool> QtPrompts::askYesNoCancel(const std::string& text, const std::string& caption, PromptIcon icon) {
+  switch (ShowBox(style_, parent_, icon, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+      return true;
+    case QMessageBox::No:
+      return false;
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<std::string> QtPrompts::AskOpen(const std::string& title, const std::string& filter,
                                               const std::string& folder, bool existingOnly) {
   NormalPointer pointer;

@@ -150,10 +150,17 @@ bool ChannelCommands::MoveChannel(const std::vector<int>& selectedRows) {
   return Changed("Move Channel", Focus({fromPosition}, {toPosition}));
 }
 
-bool ChannelCommands::SortChannelsByName(bool descending) {
+bool ChannelCommands::SortChannelsByName(bool descending, const std::vector<int>& selectedRows) {
   if (!db().databaseOpen || !RowsMatchTable()) return false;
-  SortPositionsByName(db().Channels(listing_.kind), listing_.rows, descending);
-  return Changed("Sort Channels");
+  const std::vector<int> before = PositionsOfRows(selectedRows);
+  const std::vector<int> placed = listing_.rows;
+  const std::vector<int> order = SortPositionsByName(db().Channels(listing_.kind), placed, descending);
+  // The selected channels are selected again where the sort put them.
+  std::vector<int> after;
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (std::binary_search(before.begin(), before.end(), order[k])) after.push_back(placed[k]);
+  std::sort(after.begin(), after.end());
+  return Changed("Sort Channels", Focus(before, std::move(after)));
 }
 
 bool ChannelCommands::SortChannelsByTransponder() {

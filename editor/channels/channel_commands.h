@@ -31,7 +31,8 @@ class ChannelCommands {
   bool DeleteChannels(const std::vector<int>& selectedRows);
   bool SwapChannels(const std::vector<int>& selectedRows);
   bool MoveChannel(const std::vector<int>& selectedRows);
-  bool SortChannelsByName(bool descending);
+  // The channels of selectedRows are the rows to select after it, wherever they went.
+  bool SortChannelsByName(bool descending, const std::vector<int>& selectedRows = {});
   bool SortChannelsByTransponder();
   bool SortChannelsBySatellite();
   // Edit > "Find Duplicates...": shows the duplicate groups of the listing's table (all of it,

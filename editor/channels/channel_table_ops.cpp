@@ -106,8 +106,8 @@ int CompareChannelNames(const chdb::ChannelRecord& a, const chdb::ChannelRecord&
   return UpperName(a).compare(UpperName(b));
 }
 
-void SortPositionsByName(chdb::ChannelRecord* table, const std::vector<int>& positions, bool descending) {
-  if (positions.size() < 2) return;
+std::vector<int> SortPositionsByName(chdb::ChannelRecord* table, const std::vector<int>& positions, bool descending) {
+  if (positions.size() < 2) return positions;
   std::vector<std::string> keys;
   keys.reserve(positions.size());
   for (int pos : positions) keys.push_back(UpperName(table[pos]));
@@ -119,6 +119,7 @@ void SortPositionsByName(chdb::ChannelRecord* table, const std::vector<int>& pos
   });
   for (int& index : order) index = positions[index];
   PlaceInOrder(table, positions, order);
+  return order;
 }
 
 void SortTableByTransponder(chdb::ChannelDatabase& db, chdb::ServiceKind kind) {

@@ -30,8 +30,9 @@ void RemoveChannelsAt(chdb::ChannelDatabase& db, chdb::ServiceKind kind, std::ve
 void MoveAmongPositions(chdb::ChannelRecord* table, const std::vector<int>& positions, int from, int to);
 
 // Reorders the records at the given positions among themselves by name (upper-case,
-// unsigned byte comparison, a prefix first); stable in both directions.
-void SortPositionsByName(chdb::ChannelRecord* table, const std::vector<int>& positions, bool descending);
+// unsigned byte comparison, a prefix first); stable in both directions. Returns where each
+// record came from: the record now at positions[k] was at the k-th returned position.
+std::vector<int> SortPositionsByName(chdb::ChannelRecord* table, const std::vector<int>& positions, bool descending);
 
 // Stable sorts of a whole table. Channels that cannot be placed (a tpId of 4000 or more;
 // for the satellite sort also a tpId no transponder has, or a satellite index of 100 or

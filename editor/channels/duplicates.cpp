@@ -50,7 +50,7 @@ PositionGroups ServiceGroups(const chdb::ChannelDatabase& db, chdb::ServiceKind 
 PositionGroups NameGroups(const chdb::ChannelDatabase& db, chdb::ServiceKind kind) {
   const int count = TableCount(db, kind);
   const chdb::ChannelRecord* table = db.Channels(kind);
-  std::vector<std::string> names(count);
+  std::vector<std::u32string> names(count);
   std::vector<int> order;
   order.reserve(count);
   for (int pos = 0; pos < count; ++pos) {
@@ -97,12 +97,10 @@ uint64_t GroupKey(int group, chdb::ChannelKey key) {
 
 }  // namespace
 
-std::string DuplicateNameKey(const chdb::ChannelRecord& channel) {
+std::u32string DuplicateNameKey(const chdb::ChannelRecord& channel) {
   std::string name = chdb::FieldText(channel.name, sizeof channel.name);
   while (!name.empty() && (name.back() == ' ' || name.back() == '\t')) name.pop_back();
-  for (char& c : name)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return name;
+  return chdb::FoldedName(name);
 }
 
 DuplicateGroups FindDuplicates(const chdb::ChannelDatabase& db, chdb::ServiceKind kind) {

@@ -34,8 +34,9 @@ struct DuplicateGroups {
 // The groups of the kind's table. Linear in the table size up to a sort of the positions.
 DuplicateGroups FindDuplicates(const chdb::ChannelDatabase& db, chdb::ServiceKind kind);
 
-// The name as the comparison sees it: ASCII letters upper-cased, trailing blanks dropped.
-std::string DuplicateNameKey(const chdb::ChannelRecord& channel);
+// The name as the comparison sees it: trailing blanks dropped, the letters folded to one case
+// in the names' character set.
+std::u32string DuplicateNameKey(const chdb::ChannelRecord& channel);
 
 // The positions that start ticked: every member but the first of each service group,
 // ascending.

@@ -124,7 +124,8 @@ bool CChanvelDoc::OpenUntitled(const std::vector<uint8_t>& sdxFile, const std::s
   StartReadDatabase({});
   ResetHistory();
   history_.ForgetClean();
-  modified_ = true;  // no file holds it yet
+  SetModified(true);  // no file holds it yet
+  untitledName_ = origin;
   NotifyOpened();
   SetTitle(kNewTitlePrefix + origin);
   return true;
@@ -133,7 +134,7 @@ bool CChanvelDoc::OpenUntitled(const std::vector<uint8_t>& sdxFile, const std::s
 bool CChanvelDoc::OnSaveDatabase() {
   if (!db_->databaseOpen || !modified_) return false;
   if (!SaveToPath()) return false;
-  modified_ = false;
+  SetModified(false);
   return true;
 }
 
@@ -155,7 +156,7 @@ bool CChanvelDoc::OnSaveDatabaseAs() {
   }
   db_->path = target;
   SetTitle(kNewTitlePrefix + target);
-  modified_ = false;
+  SetModified(false);
   history_.MarkClean();
   return true;
 }
@@ -165,14 +166,22 @@ bool CChanvelDoc::OnCloseDatabase() {
   if (modified_ && prompts_.askYesOrNoOnly(kSaveChangesQuestion, "", PromptIcon::Question)) {
     if (!SaveToPath()) return false;  // keep the unsaved changes open
   }
-  modified_ = false;
+  CloseWithoutSaving();
+  return true;
+}
+
+void CChanvelDoc::CloseWithoutSaving() {
+  if (!db_->databaseOpen) return;
+  SetModified(false);
   db_->databaseOpen = false;
   ResetHistory();
   NotifyClosed();
   db_->path.clear();
+  untitledName_.clear();
   SetTitle(kClosedTitle);
-  return true;
 }
+
+std::string CChanvelDoc::DisplayName() const { return db_->path.empty() ? untitledName_ : db_->path; }
 
 std::optional<std::string> CChanvelDoc::AskTargetPath(bool saveStyle, const char* title, const char* filter,
                                                       std::string (*finalName)(const std::string&)) {
@@ -205,13 +214,13 @@ bool CChanvelDoc::SaveToPath() {
 }
 
 void CChanvelDoc::RecordChange(const std::string& name, StepFocus focus) {
-  modified_ = true;
+  SetModified(true);
   if (history_.Record(*db_, name, std::move(focus))) NotifyHistory();
 }
 
 bool CChanvelDoc::Undo() {
   if (!db_->databaseOpen || !history_.Undo(*db_)) return false;
-  modified_ = !history_.AtClean();
+  SetModified(!history_.AtClean());
   NotifyRestored();
   NotifyHistory();
   return true;
@@ -219,7 +228,7 @@ bool CChanvelDoc::Undo() {
 
 bool CChanvelDoc::Redo() {
   if (!db_->databaseOpen || !history_.Redo(*db_)) return false;
-  modified_ = !history_.AtClean();
+  SetModified(!history_.AtClean());
   NotifyRestored();
   NotifyHistory();
   return true;
@@ -248,6 +257,13 @@ void CChanvelDoc::StartReadDatabase(const std::string& path) {
   db_->databaseOpen = true;
   db_->path = path;
   RebuildFavGroups();
+}
+
+void CChanvelDoc::SetModified(bool modified) {
+  if (modified_ == modified) return;
+  modified_ = modified;
+  auto views = observers_;
+  for (DocumentObserver* view : views) view->ModifiedChanged(modified_);
 }
 
 void CChanvelDoc::SetTitle(std::string title) {

@@ -25,6 +25,8 @@ class DocumentObserver {
   virtual void DatabaseRestored() {}
   // The undo history changed (a step recorded, undone, redone or forgotten).
   virtual void HistoryChanged() {}
+  // The document became modified, or unmodified again (saved, closed, undone to the saved state).
+  virtual void ModifiedChanged(bool /*modified*/) {}
 };
 
 enum class DocCommand { New, Open, Save, SaveAs, Close };
@@ -60,6 +62,8 @@ class CChanvelDoc {
   // Asks to save unsaved changes first. When the user wants them saved and the write
   // fails, the database stays open and modified so that nothing is lost.
   bool OnCloseDatabase();
+  // Closes the open database without asking: changes not saved are dropped.
+  void CloseWithoutSaving();
 
   // Opens the bytes of an SDX file that has no file of its own here (a database received from
   // the receiver, a backup) as an untitled, modified document; origin names it in the title.
@@ -90,8 +94,11 @@ class CChanvelDoc {
   void StartReadDatabase(const std::string& path);
 
   bool IsModified() const { return modified_; }
-  void SetModified(bool modified = true) { modified_ = modified; }
+  void SetModified(bool modified = true);
   const std::string& Title() const { return title_; }
+  // What the open database is called: its file's path, or for an untitled one what its title
+  // names it ("Untitled (received from the receiver)").
+  std::string DisplayName() const;
 
  private:
   // Asks for a file name until the user cancels, picks a file that does not exist yet, or
@@ -109,6 +116,7 @@ class CChanvelDoc {
   bool modified_ = false;
   History history_;
   std::string title_;
+  std::string untitledName_;  // the origin of an untitled database
   std::vector<DocumentObserver*> observers_;
 };
 

@@ -45,12 +45,20 @@ std::optional<long long> ParseInteger(const std::string& text) {
 }
 
 std::optional<double> ParseNumber(const std::string& text) {
-  const char* begin = text.c_str();
+  // A decimal comma (as typed where it is the custom) reads as the point; a text with both is
+  // not a number.
+  std::string pointed = text;
+  if (const std::size_t comma = pointed.find(','); comma != std::string::npos) {
+    if (pointed.find(',', comma + 1) != std::string::npos || pointed.find('.') != std::string::npos)
+      return std::nullopt;
+    pointed[comma] = '.';
+  }
+  const char* begin = pointed.c_str();
   char* end = nullptr;
   const double value = strtod_l(begin, &end, CLocale());
   if (end == begin || !std::isfinite(value)) return std::nullopt;
   while (*end != '\0' && IsBlank(*end)) ++end;
-  if (*end != '\0' || end != begin + text.size()) return std::nullopt;
+  if (*end != '\0' || end != begin + pointed.size()) return std::nullopt;
   return value;
 }
 

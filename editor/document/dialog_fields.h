@@ -18,14 +18,14 @@ inline constexpr int kMaxChannelNameLength = 27;
 // A whole number, optionally signed, with blanks around it; nothing otherwise. Saturates far
 // outside any field's range, so that a long run of digits is still "out of range".
 std::optional<long long> ParseInteger(const std::string& text);
-// A decimal number with "." as the decimal point whatever the user's locale.
+// A decimal number with "." or "," as the decimal point whatever the user's locale.
 std::optional<double> ParseNumber(const std::string& text);
 // The shortest text that reads back as the same number ("19.2", "180").
 std::string FormatNumber(double value);
 
 // A whole number in [low, high]: "Please enter an integer." / "Please enter an integer between %1 and %2."
 std::optional<std::string> CheckIntegerText(const std::string& text, long low, long high);
-// A decimal number in [low, high]: "Please enter a number." / "Please enter a number between %1 and %2."
+// A decimal number ("19.5" or "19,5") in [low, high]: "Please enter a number." / "Please enter a number between %1 and %2."
 std::optional<std::string> CheckNumberText(const std::string& text, double low, double high);
 // "Please enter no more than %1 characters." for a longer text (lengths in stored bytes).
 std::optional<std::string> CheckTextLength(const std::string& text, std::size_t maxLength);

@@ -32,6 +32,9 @@ class PresetOpenPrompts : public Prompts {
   bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) override {
     return inner_.askYesOrNoOnly(text, caption, icon);
   }
+  std::optional<bool> askYesNoCancel(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    return inner_.askYesNoCancel(text, caption, icon);
+  }
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override {
     if (!preset_) return inner_.askOpenPath(title, filter);
     std::optional<std::string> path = std::move(preset_);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "database/name_charset.h"
+
 namespace veltrin {
 
 using chdb::ReceiverSettings;
@@ -13,7 +15,11 @@ constexpr uint8_t kNoSelection = 255;
 constexpr int kEnglishLanguage = 18;
 constexpr int kRfFallbackChannel = 21;
 
-bool KeptInFavName(uint8_t b) { return (b >= 31 && b <= 127) || (b >= 192 && b <= 254) || b == 176; }
+// The printable bytes, 192 to 254 and the degree sign, and every letter of the names' set
+// wherever it lies (Cyrillic capitals sit at 0xB0 to 0xCF in ISO-8859-5).
+bool KeptInFavName(uint8_t b) {
+  return (b >= 31 && b <= 127) || (b >= 192 && b <= 254) || b == 176 || chdb::IsLetterOfSet(b);
+}
 
 bool IsFourDigits(const std::string& text) {
   if (text.size() != 4) return false;

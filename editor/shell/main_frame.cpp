@@ -59,7 +59,7 @@ QLabel* Indicator(const char* text, const char* name, QWidget* parent) {
 
 CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
   setObjectName(QStringLiteral("mainFrame"));
-  setWindowTitle(QString::fromLatin1(kInitialTitle));
+  setWindowTitle(QString::fromLatin1(kInitialTitle) + QLatin1String("[*]"));
   setWindowIcon(ProgramIcon());
   recent_.Load();
   receiver_ = std::make_unique<ReceiverCommands>(doc_, this);
@@ -583,7 +583,16 @@ void CMainFrame::HistoryChanged() {
                                   : QStringLiteral("&Redo"));
 }
 
-void CMainFrame::TitleChanged(const std::string& title) { setWindowTitle(QString::fromStdString(title)); }
+void CMainFrame::TitleChanged(const std::string& title) {
+  // Qt shows "[*]" as "*" while the window is modified and drops it otherwise; a "[*]" that is
+  // part of the title itself (a file name) is written twice to be shown as it is.
+  QString text = QString::fromStdString(title);
+  text.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+  setWindowTitle(text + QLatin1String("[*]"));
+  setWindowModified(doc_.IsModified());
+}
+
+void CMainFrame::ModifiedChanged(bool modified) { setWindowModified(modified); }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (doc_.IsModified() && doc_.db().databaseOpen &&

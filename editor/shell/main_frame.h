@@ -72,7 +72,9 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   void DatabaseOpened() override;
   void DatabaseClosed() override;
   void HistoryChanged() override;
+  // The document's title, with "*" after it while there are unsaved changes.
   void TitleChanged(const std::string& title) override;
+  void ModifiedChanged(bool modified) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -83,4 +83,51 @@ TEST_F(NameCharsetTest, Utf8Checks) {
   EXPECT_EQ(Utf8Length("Россия"), 6u);
 }
 
+// Which stored names and typed texts fold to the same letters.
+TEST_F(NameCharsetTest, CaseFoldingFollowsTheSetTurkishPairsIWithDotlessI) {
+  struct Case {
+    const char* set;
+    std::string stored;
+    std::string storedOrTyped;  // stored bytes, or UTF-8 typed text when typed is set
+    bool typed;
+    bool same;
+  } cases[] = {
+      {"ISO-8859-9", "I", "\xFD", false, true},       // I and ı
+      {"ISO-8859-9", "\xDD", "i", false, true},       // İ and i
+      {"ISO-8859-9", "I", "i", false, false},
+      {"ISO-8859-9", "\xDD", "\xFD", false, false},
+      {"ISO-8859-9", "\xFD", "I", true, true},        // ı stored, I typed
+      {"ISO-8859-9", "i", "İ", true, true},
+      {"ISO-8859-9", "i", "I", true, false},
+      {"ISO-8859-9", "\xFD", "ı", true, true},
+      {"ISO-8859-1", "I", "i", false, true},
+      {"ISO-8859-1", "i", "I", true, true},
+      {"ISO-8859-5", "\xB0", "\xD0", false, true},   // А and а
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(SetNameCharset(c.set));
+    const std::u32string other = c.typed ? FoldedText(c.storedOrTyped) : FoldedName(c.storedOrTyped);
+    EXPECT_EQ(FoldedName(c.stored) == other, c.same) << c.set << " " << c.stored << " / " << c.storedOrTyped;
+  }
+}
+
+TEST_F(NameCharsetTest, LettersAreTheSetsOwnLetters) {
+  struct Case {
+    const char* set;
+    unsigned char byte;
+    bool letter;
+  } cases[] = {
+      {"ISO-8859-1", 'a', true},   {"ISO-8859-1", '1', false},  {"ISO-8859-1", 0xC0, true},
+      {"ISO-8859-1", 0xD7, false}, {"ISO-8859-1", 0xBF, false}, {"ISO-8859-5", 0xA1, true},
+      {"ISO-8859-5", 0xAD, false}, {"ISO-8859-5", 0xFD, false}, {"ISO-8859-7", 0xB6, true},
+      {"ISO-8859-9", 0xDD, true},  {"ISO-8859-9", 0xFD, true},  {"ISO-8859-6", 0xA1, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(SetNameCharset(c.set));
+    EXPECT_EQ(IsLetterOfSet(c.byte), c.letter) << c.set << " " << int(c.byte);
+  }
+  ASSERT_TRUE(SetNameCharset("ISO-8859-5"));
+  for (int b = 0xB0; b <= 0xBF; ++b) EXPECT_TRUE(IsLetterOfSet(static_cast<unsigned char>(b))) << b;
+}
+
 }  // namespace

@@ -486,6 +486,9 @@ TEST_F(CommandsTest, ChangesNameTheRowsToSelectAndUndoRedoTheChannelsTouched) {
        }, {4}, {5}, {}},
       {"drag 0 and 3 before 5", [](ChannelCommands& c) { return c.MoveRowsBefore({0, 3}, 5); }, {3, 4}, {0, 3}, {3, 4}},
       {"lock 1 and 2", [](ChannelCommands& c) { return c.ApplyToRows({1, 2}, FlagEdit::Lock); }, {1, 2}, {1, 2}, {1, 2}},
+      {"sort Z to A with 0 and 2 selected", [](ChannelCommands& c) { return c.SortChannelsByName(true, {2, 0}); },
+       {3, 5}, {0, 2}, {3, 5}},
+      {"sort Z to A with none selected", [](ChannelCommands& c) { return c.SortChannelsByName(true); }, {}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

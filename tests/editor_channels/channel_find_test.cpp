@@ -47,6 +47,11 @@ TEST(FindQuery, NamesMatchWithoutRegardToCaseInTheChosenSet) {
       {"Greek", "ISO-8859-7", "\xce\xa3\xce\x9a\xce\x91\xce\xaa", "\xcf\x83\xce\xba\xce\xb1\xcf\x8a", true},
       {"Greek final sigma", "ISO-8859-7", "\xce\x9d\xce\x95\xce\x9f\xce\xa3", "\xce\xbd\xce\xb5\xce\xbf\xcf\x82", true},
       {"Turkish dotted capital", "ISO-8859-9", "\xc4\xb0ZM\xc4\xb0R TV", "izmir", true},
+      {"Turkish dotless capital", "ISO-8859-9", "I\xc5\x9eIK TV", "\xc4\xb1\xc5\x9f\xc4\xb1k", true},
+      {"Turkish I is not i", "ISO-8859-9", "IZMIR", "izmir", false},
+      {"Turkish typed dotted capital", "ISO-8859-9", "izmir", "\xc4\xb0ZM\xc4\xb0R", true},
+      {"Turkish dotted is not dotless", "ISO-8859-9", "\xc4\xb1zm\xc4\xb1r", "\xc4\xb0ZM\xc4\xb0R", false},
+      {"Latin-1 I is i", "ISO-8859-1", "IZMIR", "izmir", true},
       {"digits in a name", "ISO-8859-1", "Sport 24", "24", true},
   };
   for (const MatchCase& c : cases) {

@@ -319,6 +319,23 @@ TEST(DialogFields, ParseInteger) {
     EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
 }
 
+// Decimal fields take a point or a comma; a number with both, or two commas, is refused with the
+// dialogs' message.
+TEST(DialogFields, ParseNumberTakesADecimalPointOrComma) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  for (Case c : {Case{"19.5", 19.5}, Case{"19,5", 19.5}, Case{" 0,25 ", 0.25}, Case{"180", 180.0},
+                 Case{",5", 0.5}, Case{"1,234.5", std::nullopt}, Case{"1.234,5", std::nullopt},
+                 Case{"1,2,3", std::nullopt}, Case{",", std::nullopt}, Case{"", std::nullopt},
+                 Case{"19;5", std::nullopt}})
+    EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
+  EXPECT_EQ(CheckNumberText("19,5", 0.0, 180.0), std::nullopt);
+  EXPECT_EQ(CheckNumberText("200,5", 0.0, 180.0), "Please enter a number between 0 and 180.");
+  EXPECT_EQ(CheckNumberText("1,2,3", 0.0, 180.0), "Please enter a number.");
+}
+
 // The channel dialogs' int fields and the satellite dialogs' range checks read with the same
 // parser and say the same things.
 TEST(DialogFields, IntFieldsAndRangeChecksAgree) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "database/fav_groups.h"
+#include "database/name_charset.h"
 #include "database/sdx_file.h"
 #include "editor/channels/channel_commands.h"
 #include "tests/support/duplicates_fixture.h"
@@ -43,13 +44,43 @@ TEST(Duplicates, GroupsAreOrderedByTheirFirstMember) {
   EXPECT_EQ(groups.name, (PositionGroups{{1, 2, 5}}));
 }
 
-TEST(Duplicates, NamesCompareAsciiCaseInsensitiveWithoutTrailingBlanks) {
-  EXPECT_EQ(DuplicateNameKey(testdb::Channel("Das Erste \t ")), "DAS ERSTE");
-  EXPECT_EQ(DuplicateNameKey(testdb::Channel("  zdf")), "  ZDF");  // leading blanks count
-  // Bytes above 0x7F are compared as they are: no case folding of a character set.
-  EXPECT_EQ(DuplicateNameKey(testdb::Channel("t\xe9l\xe9")), "T\xe9L\xe9");
-  EXPECT_NE(DuplicateNameKey(testdb::Channel("\xe9")), DuplicateNameKey(testdb::Channel("\xc9")));
-  EXPECT_EQ(DuplicateNameKey(testdb::Channel("   ")), "");
+std::u32string NameKey(const char* stored) { return DuplicateNameKey(testdb::Channel(stored)); }
+
+TEST(Duplicates, NamesCompareCaseInsensitiveWithoutTrailingBlanks) {
+  EXPECT_EQ(NameKey("Das Erste \t "), U"das erste");
+  EXPECT_EQ(NameKey("  ZDF"), U"  zdf");  // leading blanks count
+  EXPECT_NE(NameKey("  zdf"), NameKey("zdf"));
+  EXPECT_EQ(NameKey("   "), U"");
+}
+
+// Letters above 0x7F pair up as the names' character set says.
+TEST(Duplicates, NameCaseFollowsTheCharacterSetOfNames) {
+  struct Case {
+    const char* charset;
+    const char* a;  // stored bytes
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"ISO-8859-1", "t\xe9l\xe9", "T\xc9L\xc9", true},     // télé, TÉLÉ
+      {"ISO-8859-5", "\xe0\xde\xe1", "\xc0\xbe\xc1", true},  // рос, РОС
+      {"ISO-8859-9", "IZMIR", "\xfdzm\xfdr", true},           // IZMIR, ızmır
+      {"ISO-8859-9", "\xddZM\xddR", "izmir", true},           // İZMİR, izmir
+      {"ISO-8859-9", "IZMIR", "izmir", false},
+      {"ISO-8859-9", "\xddZM\xddR", "\xfdzm\xfdr", false},
+      {"ISO-8859-1", "IZMIR", "izmir", true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(chdb::SetNameCharset(c.charset));
+    EXPECT_EQ(NameKey(c.a) == NameKey(c.b), c.same) << c.charset << ": " << c.a << " / " << c.b;
+  }
+  // The same two names as a duplicate group of the table, or not.
+  ASSERT_TRUE(chdb::SetNameCharset("ISO-8859-9"));
+  auto db = testdb::OpenDatabase();
+  testdb::Append(*db, ServiceKind::Tv, testdb::Channel("IZMIR", 1, 1));
+  testdb::Append(*db, ServiceKind::Tv, testdb::Channel("\xfdzm\xfdr", 2, 2));
+  EXPECT_EQ(FindDuplicates(*db, ServiceKind::Tv).name, (PositionGroups{{0, 1}}));
+  ASSERT_TRUE(chdb::SetNameCharset(chdb::kDefaultNameCharset));
+  EXPECT_TRUE(FindDuplicates(*db, ServiceKind::Tv).name.empty());
 }
 
 TEST(Duplicates, NothingInTablesWithoutDuplicates) {

@@ -258,7 +258,9 @@ TEST(SatelliteAngle, NumbersIgnoreTheLocalesDecimalComma) {
   EXPECT_EQ(CheckNumberText("19.5", 0.0, 180.0), std::nullopt);
   EXPECT_EQ(AngleTenthsOfText("19.5"), 195u);
   EXPECT_EQ(AngleText(192), "19.2");
-  EXPECT_EQ(CheckNumberText("19,5", 0.0, 180.0), "Please enter a number.");
+  EXPECT_EQ(CheckNumberText("19,5", 0.0, 180.0), std::nullopt);  // the comma typed as the locale has it
+  EXPECT_EQ(AngleTenthsOfText("19,5"), 195u);
+  EXPECT_EQ(CheckNumberText("19,5.1", 0.0, 180.0), "Please enter a number.");
   EXPECT_EQ(CheckNumberText("181", 0.0, 180.5), "Please enter a number between 0 and 180.5.");
   auto db = NewDatabase();
   chdb::SatelliteRecord sat = Satellite("S");

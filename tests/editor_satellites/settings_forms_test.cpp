@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "database/name_charset.h"
+
 #include "satellite_fixtures.h"
 
 namespace {
@@ -18,11 +20,31 @@ TEST(RenameFavGroup, FilterKeepsPrintableHighAndDegreeBytes) {
   } cases[] = {
       {"Sport", "Sport"},
       {"A\tB\xC8", "AB\xC8"},  // tab dropped, 200 kept
-      {std::string("\x1E\x1F\x7F\x80\xAF\xB0\xBF\xC0\xFE\xFF", 10), "\x1F\x7F\xB0\xC0\xFE"},
+      {std::string("\x1E\x1F\x7F\x80\xAF\xB0\xBF\xC0\xFE\xD7", 10), "\x1F\x7F\xB0\xC0\xFE\xD7"},
+      {"\xFF", "\xFF"},  // 255 is a letter of ISO-8859-1 (ÿ)
       {"Sixteen chars..!", "Sixteen chars.."},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(FilterFavGroupName(c.typed), c.kept) << c.typed;
+}
+
+// Letters of the names' character set are kept wherever the set puts them.
+TEST(RenameFavGroup, FilterKeepsEveryLetterOfTheNamesSet) {
+  struct {
+    const char* set;
+    std::string typed;  // stored bytes
+    std::string kept;
+  } cases[] = {
+      {"ISO-8859-5", "\xB1\xB8\xBF\xA1\xF1", "\xB1\xB8\xBF\xA1\xF1"},  // Б И П Ё ё
+      {"ISO-8859-5", "\xA0\xAD", ""},                                     // no-break space, soft hyphen
+      {"ISO-8859-7", "\xB6\xB8\xA3", "\xB6\xB8"},                         // Ά Έ, but not £
+      {"ISO-8859-1", "\xAA\xB5\xBF", "\xAA\xB5"},                         // ª µ, but not ¿
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(chdb::SetNameCharset(c.set));
+    EXPECT_EQ(FilterFavGroupName(c.typed), c.kept) << c.set;
+  }
+  chdb::SetNameCharset(chdb::kDefaultNameCharset);
 }
 
 TEST(RenameFavGroup, StoresFilteredTerminatedNameOnlyOnOk) {

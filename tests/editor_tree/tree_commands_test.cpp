@@ -153,6 +153,33 @@ TEST_F(TreeCommands, DeletingASatelliteNodeSelectsTheSamePositionThenTheFirstThe
   ExpectNodesMatchDatabase();
 }
 
+// The tree's menu commands act on the node under the pointer, not on the one selected before.
+TEST_F(TreeCommands, RightPressOnAnotherSatelliteRunsItsMenuItemOnThatSatellite) {
+  OpenDemo();
+  const std::vector<std::string> names = SatelliteNames();
+  ASSERT_GE(names.size(), 3u);
+  Click(Sat(0));
+  std::string edited;
+  WhenModal([&](QDialog* d) {
+    edited = d->findChild<QLineEdit*>(QStringLiteral("nameEdit"))->text().toStdString();
+    SetEdit(d, "nameEdit", QStringLiteral("RENAMED"));
+    Press(d, "okButton");
+  });
+  ASSERT_TRUE(*RightClick(Sat(2), "Edit Antenna").shown);
+  EXPECT_EQ(edited, names[2]);
+  EXPECT_EQ(SatelliteNames()[2], "RENAMED");
+  EXPECT_EQ(SatelliteNames()[0], names[0]);
+
+  Click(Sat(0));
+  fake.yesNoAnswers = {true};
+  ASSERT_TRUE(*RightClick(Sat(1), "Delete Antenna").shown);
+  std::vector<std::string> expected = names;
+  expected[2] = "RENAMED";
+  expected.erase(expected.begin() + 1);
+  EXPECT_EQ(SatelliteNames(), expected);
+  ExpectNodesMatchDatabase();
+}
+
 TEST_F(TreeCommands, MovingSatelliteTwoToFiveKeepsTheSelectionOnPositionTwo) {
   OpenDemo();
   std::vector<std::string> names = SatelliteNames();

@@ -203,11 +203,17 @@ TEST_F(TreeNodes, EachNodeKindHasItsMenuAndTheMenuFollowsTheSelectedNode) {
     }
   }
 
-  // A right press on another node opens the selected node's menu and selects nothing.
+  // A right press on another node selects that node first (the list follows) and opens its menu.
   Click(Tree().FavGroupItem(1));
   editortest::PopupWatch watch = RightClick(Sat(0));
+  EXPECT_EQ(*watch.items, satellite);
+  EXPECT_EQ(Tree().currentItem(), Sat(0));
+  EXPECT_EQ(Db().selectedSatellite, 0);
+  EXPECT_EQ(List().Listing().filter.kind, veltrin::FilterKind::Satellite);
+  watch = RightClick(Tree().FavGroupItem(3));
   EXPECT_EQ(*watch.items, fav);
-  EXPECT_EQ(Tree().currentItem(), Tree().FavGroupItem(1));
+  EXPECT_EQ(Tree().currentItem(), Tree().FavGroupItem(3));
+  EXPECT_EQ(List().Listing().filter.kind, veltrin::FilterKind::FavGroup);
 }
 
 TEST_F(TreeNodes, WithoutADatabaseClicksKeysAndMenusChangeNothing) {

@@ -200,7 +200,7 @@ TEST_F(WindowTest, ClosingTheDatabaseEmptiesTheList) {
   frame->Action("close")->trigger();
   EXPECT_EQ(List().model()->rowCount(), 0);
   EXPECT_EQ(Header(8), "FAV1");
-  EXPECT_EQ(frame->windowTitle().toStdString(), "VQ Channel Editor  ");
+  EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor  ");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <tuple>
 
 #include "database/sdx_file.h"
 #include "editor/channels/duplicates.h"
@@ -45,6 +46,17 @@ class DuplicatesTest : public WindowTest {
     ClickIntoList();
   }
 };
+
+TEST_F(DuplicatesTest, SectionTitlesCountOneGroupInTheSingular) {
+  auto db = testdb::OpenDatabase();
+  for (auto [name, tp, service] : {std::tuple{"A", 1, 1}, {"A", 1, 1}, {"B", 2, 2}, {"b", 3, 3}})
+    testdb::Append(*db, chdb::ServiceKind::Tv, testdb::Channel(name, static_cast<uint16_t>(tp), static_cast<uint16_t>(service)));
+  FindDuplicatesDialog dialog(*db, Request(*db), frame.get());
+  QTreeWidget* tree = Child<QTreeWidget>(&dialog, "duplicateTree");
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), "Same service (1 group)");
+  EXPECT_EQ(tree->topLevelItem(1)->text(0), "Same name, different service (1 group)");
+}
 
 TEST_F(DuplicatesTest, TheDialogListsTheGroupsWithTheirMembersAndTicks) {
   auto db = testdb::DuplicatesDatabase();

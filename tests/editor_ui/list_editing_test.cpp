@@ -3,6 +3,8 @@
 // and onto a favourite group.
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <algorithm>
 
 #include "database/fav_groups.h"
 #include "editor/channels/widgets/channel_drag.h"
@@ -145,6 +147,101 @@ TEST_F(WindowTest, DraggedRowsMoveAsABlockAndJoinAGroupDroppedOn) {
   EXPECT_EQ(Db().tvChannels[3].favBits & 0x20, 0x20);
   EXPECT_GE(chdb::FindInFavGroup(Db(), 5, chdb::KeyOf(Db().tvChannels[3]), ServiceKind::Tv), 0);
   EXPECT_EQ(frame->Action("undo")->text(), "&Undo Add to FAV6");
+  EXPECT_EQ(Selected(List()), (std::vector<int>{3, 4})) << "the dropped channels stay selected";
+}
+
+// A right press on a row outside the selection selects that row, and the popup acts on it; on a
+// row of a selection of several the selection stays.
+TEST_F(WindowTest, RightPressSelectsTheRowPressedUnlessItIsSelectedAlready) {
+  OpenDemo();
+  ShowAllChannels();
+  ClickIntoList();
+  auto rightPress = [this](int row, const char* actionName) {
+    WhenPopup([actionName](QMenu* menu) {
+      QAction* action = menu->findChild<QAction*>(QString::fromLatin1(actionName));
+      ASSERT_NE(action, nullptr) << actionName;
+      action->trigger();
+    });
+    QTest::mouseClick(List().viewport(), Qt::RightButton, {},
+                      List().visualRect(List().model()->index(row, 1)).center());
+  };
+  SelectRows({0, 1});
+  rightPress(4, "lockSelected");
+  EXPECT_EQ(Selected(List()), (std::vector<int>{4}));
+  EXPECT_TRUE(Db().tvChannels[4].Locked());
+  EXPECT_FALSE(Db().tvChannels[0].Locked() || Db().tvChannels[1].Locked());
+
+  SelectRows({1, 2, 6});
+  rightPress(2, "markScrambled");
+  EXPECT_EQ(Selected(List()), (std::vector<int>{1, 2, 6}));
+  for (int position : {1, 2, 6}) EXPECT_TRUE(Db().tvChannels[position].Scrambled()) << position;
+
+  // Edit Channel from the popup edits the channel pressed.
+  SelectRows({0});
+  std::string edited;
+  WhenModal([&](QDialog* d) {
+    edited = Child<QLineEdit>(d, "nameEdit")->text().toStdString();
+    d->reject();
+  });
+  WhenPopup([this](QMenu*) { frame->Action("editChannel")->trigger(); });
+  QTest::mouseClick(List().viewport(), Qt::RightButton, {}, List().visualRect(List().model()->index(3, 1)).center());
+  EXPECT_EQ(edited, NameAt(ServiceKind::Tv, 3));
+}
+
+// A→Z and Z→A keep the selected channels selected where the sort put them.
+TEST_F(WindowTest, SelectionFollowsTheSortedChannels) {
+  OpenDemo();
+  ShowAllChannels();
+  ClickIntoList();
+  for (const char* sort : {"sortZA", "sortAZ"}) {
+    SCOPED_TRACE(sort);
+    SelectRows({0, 2});
+    const std::vector<uint16_t> services = {Db().tvChannels[0].serviceNumber, Db().tvChannels[2].serviceNumber};
+    frame->Action(sort)->trigger();
+    std::vector<uint16_t> selected;
+    for (int row : Selected(List())) selected.push_back(Db().tvChannels[List().Listing().rows[row]].serviceNumber);
+    std::sort(selected.begin(), selected.end());
+    std::vector<uint16_t> expected = services;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(selected, expected);
+    EXPECT_NE(Selected(List()), (std::vector<int>{0, 2})) << "the sort moved them";
+  }
+}
+
+// Undo and Redo bring the rows they touched into view, also when they change the number of rows.
+TEST_F(WindowTest, UndoAndRedoScrollTheTouchedRowsIntoView) {
+  OpenDemo();
+  ShowAllChannels();
+  ClickIntoList();
+  const int rows = List().model()->rowCount();
+  ASSERT_GT(List().verticalScrollBar()->maximum(), 0) << "the list must be longer than its window";
+  auto shown = [this](int row) {
+    return List().viewport()->rect().contains(List().visualRect(List().model()->index(row, 1)));
+  };
+  // The last two rows deleted: Undo brings them back at the end.
+  SelectRows({rows - 2, rows - 1});
+  fake.yesNoAnswers = {true};
+  frame->Action("deleteChannel")->trigger();
+  ASSERT_EQ(List().model()->rowCount(), rows - 2);
+  List().scrollToTop();
+  frame->Action("undo")->trigger();
+  ASSERT_EQ(List().model()->rowCount(), rows);
+  EXPECT_EQ(Selected(List()), (std::vector<int>{rows - 2, rows - 1}));
+  EXPECT_TRUE(shown(rows - 2));
+  EXPECT_TRUE(shown(rows - 1));
+
+  // A lock far down: Undo and Redo show it from the top of the list.
+  SelectRows({rows - 5});
+  const bool locked = Db().tvChannels[rows - 5].Locked();
+  List().OnFlagEdit(locked ? veltrin::FlagEdit::Unlock : veltrin::FlagEdit::Lock);
+  ASSERT_NE(Db().tvChannels[rows - 5].Locked(), locked);
+  for (const char* step : {"undo", "redo"}) {
+    List().scrollToTop();
+    ASSERT_FALSE(shown(rows - 5));
+    frame->Action(step)->trigger();
+    EXPECT_EQ(Selected(List()), (std::vector<int>{rows - 5})) << step;
+    EXPECT_TRUE(shown(rows - 5)) << step;
+  }
 }
 
 }  // namespace

@@ -45,9 +45,41 @@ std::vector<std::string> MenuItems(QMenu* menu) {
 }
 
 TEST_F(WindowTest, TitleReadsTheProgramNameUntilADatabaseIsOpened) {
-  EXPECT_EQ(frame->windowTitle().toStdString(), "kelvane Channel Editor ");
+  EXPECT_EQ(ShownTitle(*frame), "kelvane Channel Editor ");
   const std::string path = OpenDemo();
-  EXPECT_EQ(frame->windowTitle().toStdString(), "Channel Editor v1.6 " + path);
+  EXPECT_EQ(ShownTitle(*frame), "Channel Editor v1.6 " + path);
+}
+
+// A "*" follows the title exactly while the document holds unsaved changes.
+TEST_F(WindowTest, TitleShowsAStarWhileThereAreUnsavedChanges) {
+  const std::string path = CopyDemo("list [*] one.sdx");
+  ASSERT_TRUE(frame->OpenFile(QString::fromStdString(path)));
+  const std::string opened = "Channel Editor v1.6 " + path;
+  EXPECT_EQ(ShownTitle(*frame), opened);  // a "[*]" in the file name is shown as it is
+
+  Db().tvChannels[0].videoPid = 99;
+  doc->RecordChange("Edit Channel");
+  EXPECT_EQ(ShownTitle(*frame), opened + "*");
+  frame->Action("undo")->trigger();
+  EXPECT_EQ(ShownTitle(*frame), opened);
+  frame->Action("redo")->trigger();
+  EXPECT_EQ(ShownTitle(*frame), opened + "*");
+  frame->Action("save")->trigger();
+  EXPECT_EQ(ShownTitle(*frame), opened);
+
+  const std::string other = dir.filePath(QStringLiteral("other.sdx")).toStdString();
+  Db().tvChannels[0].videoPid = 98;
+  doc->RecordChange("Edit Channel");
+  fake.pathAnswers = {other};
+  frame->Action("saveAs")->trigger();
+  EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor --- " + other);
+
+  Db().tvChannels[0].videoPid = 97;
+  doc->RecordChange("Edit Channel");
+  EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor --- " + other + "*");
+  fake.yesNoAnswers = {false};
+  frame->Action("close")->trigger();
+  EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor  ");
 }
 
 TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
@@ -233,7 +265,7 @@ TEST_F(WindowTest, NamedFileGoesThroughTheDocumentsOpenChecks) {
   EXPECT_FALSE(frame->OpenFile(bad));
   EXPECT_EQ(fake.messages(), std::vector<std::string>{"This file is not a correct file,please select another!"});
   EXPECT_FALSE(Db().databaseOpen);
-  EXPECT_EQ(frame->windowTitle().toStdString(), "kelvane Channel Editor ");
+  EXPECT_EQ(ShownTitle(*frame), "kelvane Channel Editor ");
 
   EXPECT_FALSE(frame->OpenFile(dir.filePath("missing.sdx")));
   EXPECT_EQ(fake.messages().back(), "Can't not open the file!");

@@ -70,6 +70,38 @@ TEST(QtPrompts, YesOrNoOnlyIgnoresEscapeAndTheCloseButton) {
   EXPECT_FALSE(prompts.askYesNo("Are you sure?", "", PromptIcon::Question));
 }
 
+// Yes, No and Cancel each answer as themselves; Escape cancels. The preset prompts pass the
+// question on.
+TEST(QtPrompts, YesNoCancelAnswersYesNoOrNothing) {
+  editortest::App();
+  struct Case {
+    QMessageBox::StandardButton button;  // NoButton: Escape
+    std::optional<bool> answer;
+  } cases[] = {{QMessageBox::Yes, true},
+               {QMessageBox::No, false},
+               {QMessageBox::Cancel, std::nullopt},
+               {QMessageBox::NoButton, std::nullopt}};
+  for (const Case& c : cases) {
+    QtPrompts prompts;
+    QString text;
+    editortest::WhenModal<QMessageBox>([&text, c](QMessageBox* box) {
+      text = box->text();
+      if (c.button == QMessageBox::NoButton)
+        QTest::keyClick(box, Qt::Key_Escape);
+      else
+        QTest::mouseClick(box->button(c.button), Qt::LeftButton);
+    });
+    EXPECT_EQ(prompts.askYesNoCancel("Save first?", "", PromptIcon::Question), c.answer) << int(c.button);
+    EXPECT_EQ(text, "Save first?");
+  }
+  FakePrompts fake;
+  PresetOpenPrompts preset(fake);
+  fake.yesNoCancelAnswers = {std::nullopt, false};
+  EXPECT_EQ(preset.askYesNoCancel("q", "", PromptIcon::Question), std::nullopt);
+  EXPECT_EQ(preset.askYesNoCancel("q", "", PromptIcon::Question), std::optional<bool>(false));
+  EXPECT_EQ(fake.seen.size(), 2u);
+}
+
 // One implementation, two programs' styles: the caption of a box without one, what the open
 // dialog accepts, whether the save dialog asks before replacing, and the filters offered.
 TEST(QtPrompts, EachProgramKeepsItsCaptionDialogsAndFilters) {

@@ -80,16 +80,18 @@ TEST_F(ReceiverTest, ReceiveOpensTheListAsANewModifiedDocumentAndKeepsABackup) {
   OpenDemo();
   Db().tvChannels[0].videoPid = 99;
   doc->RecordChange("Edit Channel");
-  fake.yesNoAnswers = {false};  // do not save the open list's changes
+  fake.yesNoCancelAnswers = {false};  // do not save the open list's changes
 
   AnswerLink(rx.pty);
   frame->Action("receive")->trigger();
-  EXPECT_EQ(fake.yesOrNoOnly, std::vector<std::string>{veltrin::kSaveChangesQuestion});
+  ASSERT_EQ(fake.seen.size(), 1u);
+  EXPECT_EQ(fake.seen[0].kind, "yesnocancel");
+  EXPECT_TRUE(fake.yesOrNoOnly.empty());
   EXPECT_TRUE(fake.messages().empty()) << fake.messages().front();
   EXPECT_TRUE(Db().databaseOpen);
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(Db().path, "");
-  EXPECT_EQ(frame->windowTitle(), "VQ Channel Editor --- Untitled (received from the receiver)");
+  EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor --- Untitled (received from the receiver)*");
   EXPECT_NE(Db().tvChannels[0].videoPid, 99);  // the receiver's list, not the edited one
   const auto backups = upgrade::ListReceiverBackups(BackupFolder());
   ASSERT_EQ(backups.size(), 1u);
@@ -97,6 +99,83 @@ TEST_F(ReceiverTest, ReceiveOpensTheListAsANewModifiedDocumentAndKeepsABackup) {
   EXPECT_EQ(backups[0].tv, Db().tvCount);
   // The port chosen is remembered for the next time.
   EXPECT_EQ(ReceiverDialog::Remembered().port, rx.pty);
+}
+
+// With unsaved changes Receive asks first whether to save them, and acts on the answer only
+// once the list has arrived: Cancel reads nothing, and a transfer that fails leaves the open
+// list, its changes and its file as they were.
+TEST_F(ReceiverTest, UnsavedChangesAreAskedAboutBeforeReceivingAndActedOnAfterIt) {
+  const std::string served = CopyDemo("served.sdx");
+  const std::vector<uint8_t> demoBytes = ReadBytes(ExamplePath("demo.sdx"));
+  struct Case {
+    const char* what;
+    std::optional<bool> answer;
+    std::vector<std::string> faults;  // rxemu options beyond serving the list
+    bool transfers;                   // the link is asked for and the list is read
+    bool saved;                       // the open list's file holds the changes afterwards
+    bool replaced;                    // the received list is open afterwards
+  } cases[] = {
+      {"Yes", true, {}, true, true, true},
+      {"No", false, {}, true, false, true},
+      {"Cancel", std::nullopt, {}, false, false, false},
+      {"Yes, then the receiver hangs up", true, {"--hangup-after", "2"}, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (Db().databaseOpen) doc->CloseWithoutSaving();
+    fake.seen.clear();
+    const std::string path = OpenDemo();
+    Db().tvChannels[0].videoPid = 99;
+    doc->RecordChange("Edit Channel");
+    std::vector<std::string> args = {"--serve", served};
+    args.insert(args.end(), c.faults.begin(), c.faults.end());
+    Emulator rx(dir.path(), args);
+    fake.yesNoCancelAnswers = {c.answer};
+    // Without a transfer the link is not even asked for; a link dialog that opens all the same
+    // is noted and closed.
+    auto linkAsked = std::make_shared<bool>(false);
+    if (c.transfers) {
+      AnswerLink(rx.pty);
+    } else {
+      QTimer::singleShot(300, [linkAsked] {
+        if (auto* d = qobject_cast<ReceiverDialog*>(QApplication::activeModalWidget())) {
+          *linkAsked = true;
+          d->reject();
+        }
+      });
+    }
+    frame->Action("receive")->trigger();
+    if (!c.transfers) {
+      QTest::qWait(400);
+      EXPECT_FALSE(*linkAsked);
+    }
+
+    ASSERT_FALSE(fake.seen.empty());
+    EXPECT_EQ(fake.seen[0], (RecordedPrompt{"yesnocancel",
+                                            "The received list will replace " + path + ". Save your changes to " +
+                                                path + " first?",
+                                            "", PromptIcon::Question}));
+    EXPECT_NE(ReadBytes(path) == demoBytes, c.saved);
+    if (c.replaced) {
+      EXPECT_EQ(fake.seen.size(), 1u) << "nothing more is asked once the list has arrived";
+      EXPECT_EQ(Db().path, "");
+      EXPECT_NE(Db().tvChannels[0].videoPid, 99);
+    } else {
+      EXPECT_EQ(Db().path, path);
+      EXPECT_EQ(Db().tvChannels[0].videoPid, 99);
+      EXPECT_TRUE(doc->IsModified());
+    }
+  }
+  // An untitled list is named as its title names it.
+  doc->CloseWithoutSaving();
+  ASSERT_TRUE(doc->OpenUntitled(ReadBytes(served), "Untitled (received from the receiver)"));
+  Db().tvChannels[0].videoPid = 98;
+  doc->RecordChange("Edit Channel");
+  fake.seen.clear();
+  fake.yesNoCancelAnswers = {std::nullopt};
+  frame->Action("receive")->trigger();
+  ASSERT_EQ(fake.seen.size(), 1u);
+  EXPECT_EQ(fake.seen[0].text, veltrin::ReplaceByReceivedListQuestion("Untitled (received from the receiver)"));
 }
 
 TEST_F(ReceiverTest, SendKeepsTheReceiversListShowsTheChangesAndChecksTheReadBack) {
@@ -250,8 +329,8 @@ TEST_F(ReceiverTest, RestoreBackupListsTheCopiesAndOpensTheOneChosen) {
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(Db().path, "");
   EXPECT_GT(Db().tvCount, 0);
-  EXPECT_NE(frame->windowTitle().indexOf(QStringLiteral("backup of the receiver's list of ") + dates[1]), -1)
-      << frame->windowTitle().toStdString();
+  EXPECT_NE(QString::fromStdString(ShownTitle(*frame)).indexOf(QStringLiteral("backup of the receiver's list of ") + dates[1]), -1)
+      << ShownTitle(*frame);
 }
 
 TEST_F(ReceiverTest, CompareWithShowsWhatDiffersFromTheFile) {

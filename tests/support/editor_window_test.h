@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -147,6 +148,11 @@ T* Child(QObject* parent, const char* name) {
 inline void SetText(QDialog* dialog, const char* editName, const QString& text) {
   QLineEdit* edit = Child<QLineEdit>(dialog, editName);
   if (edit) edit->setText(text);
+}
+
+// The title as the window shows it: "[*]" turned into "*" while modified, dropped otherwise.
+inline std::string ShownTitle(const QWidget& window) {
+  return window.windowHandle() ? window.windowHandle()->title().toStdString() : std::string("<no window>");
 }
 
 inline std::string ExamplePath(const char* name) { return std::string(EXAMPLES_DIR) + "/" + name; }

@@ -18,7 +18,7 @@ struct RecordedPrompt {
       : kind(std::move(kind)), text(std::move(text)), caption(std::move(caption)), icon(icon),
         detail(std::move(detail)) {}
 
-  std::string kind;  // "message", "yesno", "open", "save"
+  std::string kind;  // "message", "yesno", "yesnocancel", "open", "save"
   std::string text;  // message text, or the dialog title
   std::string caption;  // caption, or the file filter
   PromptIcon icon = PromptIcon::None;
@@ -61,6 +61,18 @@ class FakePrompts : public Prompts {
   bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) override {
     yesOrNoOnly.push_back(text);
     return askYesNo(text, caption, icon);
+  }
+  // Answers of askYesNoCancel questions (recorded in seen as "yesnocancel"); nullopt is Cancel.
+  std::deque<std::optional<bool>> yesNoCancelAnswers;
+  std::optional<bool> askYesNoCancel(const std::string& text, const std::string& caption, PromptIcon icon) override {
+    seen.push_back({"yesnocancel", text, caption, icon});
+    if (yesNoCancelAnswers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text;
+      return std::nullopt;
+    }
+    auto answer = yesNoCancelAnswers.front();
+    yesNoCancelAnswers.pop_front();
+    return answer;
   }
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override {
     seen.push_back({"open", title, filter, PromptIcon::None});

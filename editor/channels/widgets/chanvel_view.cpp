@@ -173,6 +173,10 @@ void CChanvelView::SelectRows(const std::vector<int>& rows) {
   const QModelIndex first = model_->index(rows.front(), 0);
   selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
   selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // Right after a reset the scroll range still fits the rows before it: lay the rows out first.
+  // Then as many of the rows as fit come into view, the first one always.
+  executeDelayedItemsLayout();
+  scrollTo(model_->index(*std::max_element(rows.begin(), rows.end()), 0));
   scrollTo(first);
 }
 
@@ -198,13 +202,9 @@ void CChanvelView::OnRemoveFromFavourites(int group) {
 
 void CChanvelView::MoveSelectionBefore(int row) { AfterChange(commands_->MoveRowsBefore(SelectedRows(), row)); }
 
-void CChanvelView::OnSortAscending() {
-  if (commands_->SortChannelsByName(false)) BuildColumns();
-}
+void CChanvelView::OnSortAscending() { AfterChange(commands_->SortChannelsByName(false, SelectedRows())); }
 
-void CChanvelView::OnSortDescending() {
-  if (commands_->SortChannelsByName(true)) BuildColumns();
-}
+void CChanvelView::OnSortDescending() { AfterChange(commands_->SortChannelsByName(true, SelectedRows())); }
 
 void CChanvelView::OnSortTransponder() {
   if (commands_->SortChannelsByTransponder()) BuildColumns();
@@ -293,21 +293,27 @@ std::vector<QAction*> CChanvelView::AddSelectionActions(QMenu* menu) {
 }
 
 void CChanvelView::mousePressEvent(QMouseEvent* event) {
-  // The popup acts on the rows selected before this press; the list then takes the press.
-  if (event->button() == Qt::RightButton && popupMenu_) {
-    // The edits of the selected rows join the menu while it pops up here.
-    std::vector<QAction*> extra;
-    if (!SelectedRows().empty()) extra = AddSelectionActions(popupMenu_);
-    popupMenu_->exec(event->globalPosition().toPoint());
-    for (QAction* action : extra) {
-      popupMenu_->removeAction(action);
-      if (QMenu* sub = action->menu())
-        delete sub;  // and its menu action with it
-      else
-        delete action;
-    }
+  if (event->button() != Qt::RightButton || !popupMenu_) {
+    QTableView::mousePressEvent(event);
+    return;
   }
-  QTableView::mousePressEvent(event);
+  // The popup acts on the row pressed: a row outside the selection becomes the selection first,
+  // as a left click makes it; a row of the selection keeps the selection as it is.
+  event->accept();
+  const QModelIndex pressed = indexAt(event->position().toPoint());
+  if (pressed.isValid() && !selectionModel()->isRowSelected(pressed.row(), QModelIndex()))
+    selectionModel()->setCurrentIndex(pressed, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  // The edits of the selected rows join the menu while it pops up here.
+  std::vector<QAction*> extra;
+  if (!SelectedRows().empty()) extra = AddSelectionActions(popupMenu_);
+  popupMenu_->exec(event->globalPosition().toPoint());
+  for (QAction* action : extra) {
+    popupMenu_->removeAction(action);
+    if (QMenu* sub = action->menu())
+      delete sub;  // and its menu action with it
+    else
+      delete action;
+  }
 }
 
 void CChanvelView::keyPressEvent(QKeyEvent* event) {

@@ -19,6 +19,11 @@ constexpr int kMemberRole = Qt::UserRole + 1;  // true on member lines
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
+// "1 group", "2 groups".
+QString GroupCount(std::size_t count) {
+  return count == 1 ? QStringLiteral("1 group") : QStringLiteral("%1 groups").arg(count);
+}
+
 }  // namespace
 
 FindDuplicatesDialog::FindDuplicatesDialog(const chdb::ChannelDatabase& db, const DuplicatesDialogRequest& request,
@@ -56,10 +61,10 @@ FindDuplicatesDialog::FindDuplicatesDialog(const chdb::ChannelDatabase& db, cons
   for (std::size_t i = 0; i < members.size(); ++i) texts.emplace(members[i], std::move(memberTexts[i]));
 
   tree_->setUpdatesEnabled(false);
-  AddSection(request.groups.service, QStringLiteral("Same service (%1 groups)").arg(request.groups.service.size()),
+  AddSection(request.groups.service, QStringLiteral("Same service (%1)").arg(GroupCount(request.groups.service.size())),
              texts);
   AddSection(request.groups.name,
-             QStringLiteral("Same name, different service (%1 groups)").arg(request.groups.name.size()), texts);
+             QStringLiteral("Same name, different service (%1)").arg(GroupCount(request.groups.name.size())), texts);
   for (int position : request.ticked) SetTicked(position, true);
   tree_->expandAll();
   for (int column = 0; column < kColumnCount; ++column) tree_->resizeColumnToContents(column);

@@ -66,7 +66,20 @@ bool ReceiverCommands::OpenAsNewList(const std::vector<uint8_t>& file, const std
   return doc_.OpenUntitled(file, origin);
 }
 
+std::string ReplaceByReceivedListQuestion(const std::string& name) {
+  return "The received list will replace " + name + ". Save your changes to " + name + " first?";
+}
+
 bool ReceiverCommands::Receive() {
+  // Unsaved changes are asked about before anything is read; the answer is acted on only once
+  // the list has arrived, so that a failed or stopped transfer leaves the open list as it is.
+  bool saveFirst = false;
+  if (doc_.db().databaseOpen && doc_.IsModified()) {
+    const std::optional<bool> answer = doc_.prompts().askYesNoCancel(
+        ReplaceByReceivedListQuestion(doc_.DisplayName()), "", PromptIcon::Question);
+    if (!answer) return false;
+    saveFirst = *answer;
+  }
   const auto config = AskLink(false, nullptr, nullptr);
   if (!config) return false;
   std::vector<uint8_t> file;
@@ -77,9 +90,21 @@ bool ReceiverCommands::Receive() {
     Tell("The receiver's list was received, but no backup of it could be kept: " + backup.error +
              "\nSave the list to keep it.",
          PromptIcon::Exclamation);
-  if (OpenAsNewList(file, "Untitled (received from the receiver)")) return true;
+  if (ReplaceOpenList(saveFirst, file, "Untitled (received from the receiver)")) return true;
   if (backup.written) Tell("The received list was not opened; it is kept in " + backup.path + ".", PromptIcon::Information);
   return false;
+}
+
+bool ReceiverCommands::ReplaceOpenList(bool saveFirst, const std::vector<uint8_t>& file, const std::string& origin) {
+  if (!ReadList(file)) {
+    Tell("The received list is not a correct SDX database.", PromptIcon::Stop);
+    return false;
+  }
+  if (doc_.db().databaseOpen) {
+    if (saveFirst && !doc_.SaveToPath()) return false;  // told why; the changes stay open
+    doc_.CloseWithoutSaving();
+  }
+  return doc_.OpenUntitled(file, origin);
 }
 
 bool ReceiverCommands::Send() {

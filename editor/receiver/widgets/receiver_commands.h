@@ -18,6 +18,9 @@ namespace veltrin {
 
 inline constexpr const char* kReadBackMatches = "The receiver holds exactly the list that was sent.";
 
+// Asked before Receive from Receiver when the open list has unsaved changes (Yes, No, Cancel).
+std::string ReplaceByReceivedListQuestion(const std::string& name);
+
 class ReceiverCommands {
  public:
   ReceiverCommands(CChanvelDoc& doc, QWidget* window);
@@ -39,6 +42,9 @@ class ReceiverCommands {
   bool ReadReceiverList(const upgrade::ExchangeConfig& config, const char* title, std::vector<uint8_t>& file);
   // Closes the open list (with its save question) and opens file untitled.
   bool OpenAsNewList(const std::vector<uint8_t>& file, const std::string& origin);
+  // Opens file untitled in place of the open list, saving that first when saveFirst is set (the
+  // user was asked already). The open list stays when file is not a database or saving fails.
+  bool ReplaceOpenList(bool saveFirst, const std::vector<uint8_t>& file, const std::string& origin);
   void Tell(const std::string& text, PromptIcon icon);
 
   CChanvelDoc& doc_;

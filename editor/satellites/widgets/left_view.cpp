@@ -267,6 +267,8 @@ bool CLeftView::DropChannelsOnFavGroup(const ChannelDrag& drag, int group) {
   if (result.changed == 0) return false;
   doc_.RecordChange(FavStepName(true, group), StepFocus{drag.kind, drag.positions, drag.positions});
   Relist();
+  // The dropped channels stay selected in the list, where it still shows them.
+  if (drag.kind == list_.Kind()) list_.SelectRows(RowsOfPositions(list_.Listing(), drag.positions));
   return true;
 }
 
@@ -535,9 +537,12 @@ void CLeftView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  // The menu belongs to the node selected before the press; the press selects nothing.
+  // The menu belongs to the node pressed: one not selected yet is selected first, as a left
+  // click selects it, and the list follows. A press beside the nodes keeps the selection.
   if (event->button() == Qt::RightButton) {
     event->accept();
+    if (QTreeWidgetItem* pressed = itemAt(event->position().toPoint()); pressed && pressed != currentItem())
+      setCurrentItem(pressed);
     ShowContextMenu(event->globalPosition().toPoint());
     return;
   }
