@@ -1,6 +1,6 @@
 // The largest VDR list and the largest scan table of the shared data imported into the sample
 // database, each against reading the same file and splitting it into lines (the goal: an
-// import within 3 times that). Each import starts from the sample database as read: the
+// import within 2 times that). Files are read as the programs read them: chdb::ReadInputFile. Each import starts from the sample database as read: the
 // imports only append, so putting the counts back undoes one.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/input_file.h"
 #include "database/records.h"
 #include "database/sdx_file.h"
 #include "editor/exchange/scan_table_reader.h"
@@ -75,6 +76,8 @@ class SampleDatabase {
   bool ok_ = false;
 };
 
+chdb::InputFile ReadWhole(const std::string& path) { return chdb::ReadInputFile(path, chdb::kTextFileLimit); }
+
 void SetBytes(benchmark::State& state, const std::string& path) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(path)));
   state.SetLabel(fs::path(path).filename().string());
@@ -85,9 +88,9 @@ void BM_ReadAndSplitLines(benchmark::State& state) {
   const std::string& path = PathOf(static_cast<int>(state.range(0)));
   std::vector<std::string_view> lines;
   for (auto _ : state) {
-    const auto bytes = veltrin::ReadPageFile(path);
+    const chdb::InputFile file = chdb::ReadInputFile(path, chdb::kTextFileLimit);
     lines.clear();
-    std::string_view rest(*bytes);
+    std::string_view rest = veltrin::TextOf(file.bytes);
     while (!rest.empty()) {
       const std::size_t end = rest.find('\n');
       lines.push_back(rest.substr(0, end));
@@ -107,7 +110,7 @@ void BM_ImportScanTable(benchmark::State& state) {
   int added = 0;
   for (auto _ : state) {
     chdb::ChannelDatabase& db = sample.Reset();
-    const auto table = veltrin::ReadScanTable(*veltrin::ReadPageFile(path));
+    const auto table = veltrin::ReadScanTable(veltrin::TextOf(ReadWhole(path).bytes));
     db.satellites[db.satelliteCount] = satellite;
     const int index = db.satelliteCount++;
     added = veltrin::ImportScanTable(db, index, *table).transponders.added;
@@ -128,7 +131,7 @@ void BM_ImportVdrList(benchmark::State& state) {
   for (auto _ : state) {
     chdb::ChannelDatabase& db = sample.Reset();
     if (emptied) db.tvCount = db.radioCount = 0;
-    const auto list = veltrin::ReadVdrChannels(*veltrin::ReadPageFile(path));
+    const auto list = veltrin::ReadVdrChannels(veltrin::TextOf(ReadWhole(path).bytes));
     const veltrin::ImportReport report = veltrin::ImportChannelList(db, 0, *list);
     added = report.channels.tvAdded + report.channels.radioAdded;
   }
@@ -138,12 +141,12 @@ void BM_ImportVdrList(benchmark::State& state) {
 
 // The readers alone, without the file read and the import: where an import's time goes.
 void BM_ReadVdrListOnly(benchmark::State& state) {
-  const std::string bytes = *veltrin::ReadPageFile(VdrListPath());
-  for (auto _ : state) benchmark::DoNotOptimize(veltrin::ReadVdrChannels(bytes));
+  const chdb::InputFile file = ReadWhole(VdrListPath());
+  for (auto _ : state) benchmark::DoNotOptimize(veltrin::ReadVdrChannels(veltrin::TextOf(file.bytes)));
 }
 void BM_ReadScanTableOnly(benchmark::State& state) {
-  const std::string bytes = *veltrin::ReadPageFile(ScanTablePath());
-  for (auto _ : state) benchmark::DoNotOptimize(veltrin::ReadScanTable(bytes));
+  const chdb::InputFile file = ReadWhole(ScanTablePath());
+  for (auto _ : state) benchmark::DoNotOptimize(veltrin::ReadScanTable(veltrin::TextOf(file.bytes)));
 }
 
 // 0 the largest scan table, 1 the largest VDR list

@@ -8,6 +8,7 @@
 #include "database/default_database.h"
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
+#include "editor/document/sdx_refusal.h"
 
 namespace veltrin {
 
@@ -91,15 +92,20 @@ bool CChanvelDoc::OnOpenDatabase() {
   auto chosen = prompts_.askOpenPath("Select File", kSdxOpenFilter);
   if (!chosen) return false;
 
-  // Opened for reading and writing so that a file that could not be saved back is refused now.
-  std::FILE* file = std::fopen(chosen->c_str(), "r+b");
-  if (!file) {
-    prompts_.message("Can't not open the file!", "", PromptIcon::Exclamation);
+  // Only a regular file within the size of an SDX file is read; a FIFO or a device never stalls.
+  const chdb::InputFile input = chdb::ReadSdxInput(*chosen);
+  if (!input) {
+    TellSdxRefusal(prompts_, *chosen, input);
     return false;
   }
-  bool read = chdb::ReadSdxFile(file, *db_);
-  std::fclose(file);
-  if (!read) {
+  // Opened for reading and writing so that a file that could not be saved back is refused now.
+  std::FILE* writable = std::fopen(chosen->c_str(), "r+b");
+  if (!writable) {
+    prompts_.message(kCannotOpenSdxText, "", PromptIcon::Exclamation);
+    return false;
+  }
+  std::fclose(writable);
+  if (!chdb::ReadSdxBytes(input.bytes.data(), input.bytes.size(), *db_)) {
     db_->databaseOpen = false;
     db_->path.clear();
     prompts_.message("This file is not a correct file,please select another!", "", PromptIcon::Stop);

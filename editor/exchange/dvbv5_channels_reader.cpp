@@ -1,51 +1,56 @@
 #include "editor/exchange/dvbv5_channels_reader.h"
 
-#include <vector>
-
 #include "editor/exchange/scan_table_reader.h"
 
 namespace veltrin {
 
 namespace {
 
-// The numbers of a blank-separated list; nothing when one is not a number.
-std::optional<std::vector<uint32_t>> NumberList(std::string_view text) {
-  std::vector<uint32_t> numbers;
+// Calls take(number) for each number of a blank-separated list, in place; false when a word is
+// not a number.
+template <typename Take>
+bool ForEachNumber(std::string_view text, Take take) {
   while (!text.empty()) {
     const std::size_t blank = text.find_first_of(" \t");
     const std::string_view word = text.substr(0, blank);
     text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
     if (word.empty()) continue;
-    auto number = ParseDecimal(word);
-    if (!number) return std::nullopt;
-    numbers.push_back(*number);
+    const auto number = ParseDecimal(word);
+    if (!number) return false;
+    take(*number);
   }
-  return numbers;
+  return true;
 }
 
 // The first PID of a list, 0 when the list is empty; nothing when it is not a PID list.
 std::optional<uint16_t> FirstPid(std::string_view text) {
-  auto pids = NumberList(text);
-  if (!pids || (!pids->empty() && pids->front() > 0xFFFF)) return std::nullopt;
-  return static_cast<uint16_t>(pids->empty() ? 0 : pids->front());
+  std::optional<uint32_t> first;
+  if (!ForEachNumber(text, [&first](uint32_t pid) {
+        if (!first) first = pid;
+      }))
+    return std::nullopt;
+  if (first && *first > 0xFFFF) return std::nullopt;
+  return static_cast<uint16_t>(first.value_or(0));
 }
 
-std::optional<ServiceEntry> ServiceFromSection(const Dvbv5Section& section) {
-  ServiceEntry service;
-  service.name = std::string(section.name);
+// Reads the section's service into service (a fresh entry); false when a value is malformed.
+bool ReadServiceSection(const Dvbv5Section& section, ServiceEntry& service) {
   const auto serviceId = ParseDecimal(section.Value("SERVICE_ID"));
   const auto video = FirstPid(section.Value("VIDEO_PID"));
   const auto teletext = FirstPid(section.Value("PID_06"));
-  const auto audio = NumberList(section.Value("AUDIO_PID"));
-  const auto caIds = NumberList(section.Value("CA_ID"));
-  if (!serviceId || *serviceId > 0xFFFF || !video || !teletext || !audio || !caIds) return std::nullopt;
+  if (!serviceId || *serviceId > 0xFFFF || !video || !teletext) return false;
+  const bool audioRead = ForEachNumber(section.Value("AUDIO_PID"), [&service](uint32_t pid) {
+    if (pid <= 0xFFFF) service.audio.push_back({static_cast<uint16_t>(pid), {}});
+  });
+  const bool caRead = ForEachNumber(section.Value("CA_ID"), [&service](uint32_t id) {
+    service.scrambled = service.scrambled || id != 0;
+  });
+  if (!audioRead || !caRead) return false;
+  service.name = std::string(section.name);
   service.serviceId = static_cast<uint16_t>(*serviceId);
   service.videoPid = *video;
   service.teletextPid = *teletext;
-  for (uint32_t pid : *audio)
-    if (pid <= 0xFFFF) service.audio.push_back({static_cast<uint16_t>(pid), {}});
-  for (uint32_t id : *caIds) service.scrambled = service.scrambled || id != 0;
-  return service;
+  return true;
 }
 
 }  // namespace
@@ -53,18 +58,19 @@ std::optional<ServiceEntry> ServiceFromSection(const Dvbv5Section& section) {
 std::optional<ChannelList> ReadDvbv5Channels(std::string_view text) {
   ChannelList list;
   bool recognised = false;
-  for (const Dvbv5Section& section : ReadDvbv5Sections(text)) {
-    if (!section.Has("SERVICE_ID")) continue;
+  ForEachDvbv5Section(text, [&](const Dvbv5Section& section) {
+    if (!section.Has("SERVICE_ID")) return;
     recognised = true;
-    auto service = ServiceFromSection(section);
-    auto tuning = TuningFromDvbv5Section(section);
-    if (!service || !tuning) {
+    const auto tuning = TuningFromDvbv5Section(section);
+    // Read in place: a service is large, and most sections are services.
+    ServiceEntry& service = list.entries.emplace_back();
+    if (!tuning || !ReadServiceSection(section, service)) {
+      list.entries.pop_back();
       ++list.unreadable;
-      continue;
+      return;
     }
-    service->tuning = *tuning;
-    list.entries.push_back(std::move(*service));
-  }
+    service.tuning = *tuning;
+  });
   if (!recognised) return std::nullopt;
   return list;
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "editor/exchange/tuning_entries.h"
+
 namespace veltrin {
 
 struct Dvbv5Section {
@@ -18,7 +20,35 @@ struct Dvbv5Section {
   bool Has(std::string_view key) const;
 };
 
-// The sections of a file in order. Lines outside a section and lines without "=" are left out.
-std::vector<Dvbv5Section> ReadDvbv5Sections(std::string_view text);
+// Calls visit(section) for each section of the text in order and returns how many there were.
+// Lines outside a section and lines without "=" are left out. One section object is filled
+// again for each section, so that reading a file allocates nothing per section: visit must not
+// keep it (the views in it stay valid as long as text does).
+template <typename Visit>
+int ForEachDvbv5Section(std::string_view text, Visit&& visit) {
+  Dvbv5Section section;
+  section.keys.reserve(16);  // a channel file's section has about ten keys
+  int count = 0;
+  while (!text.empty()) {
+    const std::string_view line = TrimBlanks(NextLine(text));
+    if (line.empty() || line.front() == '#') continue;
+    if (line.front() == '[') {
+      if (count > 0) visit(static_cast<const Dvbv5Section&>(section));
+      ++count;
+      // A bracket left open still starts a section, so that its keys are not taken for the
+      // previous one's.
+      const std::size_t close = line.rfind(']');
+      const std::size_t end = close == std::string_view::npos ? line.size() : close;
+      section.name = TrimBlanks(line.substr(1, end - 1));
+      section.keys.clear();
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (count == 0 || equals == std::string_view::npos) continue;
+    section.keys.emplace_back(TrimBlanks(line.substr(0, equals)), TrimBlanks(line.substr(equals + 1)));
+  }
+  if (count > 0) visit(static_cast<const Dvbv5Section&>(section));
+  return count;
+}
 
 }  // namespace veltrin

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "database/input_file.h"
 #include "database/name_charset.h"
 #include "editor/exchange/scan_table_reader.h"
 #include "editor/satellites/html_import.h"
@@ -18,13 +19,22 @@ bool IsFolder(const char* path) {
   return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// The file's bytes; nothing (after telling the user) when it cannot be read.
-std::optional<std::string> ReadImportFile(Prompts& prompts, const std::string& path, const char* caption) {
-  auto bytes = ReadPageFile(path);
-  if (!bytes)
-    prompts.messageWithDetail("The file " + path + " could not be read.",
-                              "Check that it exists and that you may read it.", caption, PromptIcon::Stop);
-  return bytes;
+// The file's bytes; nothing (after telling the user) when it cannot be read or is no regular
+// file within the size of a real list.
+std::optional<chdb::InputFile> ReadImportFile(Prompts& prompts, const std::string& path, const char* caption) {
+  chdb::InputFile file = chdb::ReadInputFile(path, chdb::kTextFileLimit);
+  if (file) return file;
+  std::string detail;
+  switch (file.refusal) {
+    case chdb::InputRefusal::Folder:
+    case chdb::InputRefusal::NotRegularFile: detail = "It " + file.Reason() + ": choose a file."; break;
+    case chdb::InputRefusal::TooLarge:
+      detail = "It " + file.Reason() + ", far more than any scan table or channel list.";
+      break;
+    default: detail = "Check that it exists and that you may read it (" + file.Reason() + ")."; break;
+  }
+  prompts.messageWithDetail("The file " + path + " could not be read.", detail, caption, PromptIcon::Stop);
+  return std::nullopt;
 }
 
 int ProposedSatellite(const ChannelDatabase& db) {
@@ -45,9 +55,9 @@ std::optional<ImportOutcome> ImportScanTableCommand(ChannelDatabase& db, Prompts
   const auto path = prompts.askOpenPathIn(kImportScanTableCaption, kAnyFileFilter,
                                           IsFolder(kScanTableFolder) ? kScanTableFolder : "");
   if (!path) return std::nullopt;
-  const auto bytes = ReadImportFile(prompts, *path, kImportScanTableCaption);
-  if (!bytes) return std::nullopt;
-  const auto table = ReadScanTable(*bytes);
+  const auto file = ReadImportFile(prompts, *path, kImportScanTableCaption);
+  if (!file) return std::nullopt;
+  const auto table = ReadScanTable(TextOf(file->bytes));
   if (!table) {
     prompts.messageWithDetail(*path + " is not a DVB-S scan table.",
                               "Choose a table from " + std::string(kScanTableFolder) +
@@ -85,9 +95,9 @@ std::optional<ImportOutcome> ImportChannelsCommand(ChannelDatabase& db, Prompts&
   }
   const auto path = prompts.askOpenPath(kImportChannelsCaption, kAnyFileFilter);
   if (!path) return std::nullopt;
-  const auto bytes = ReadImportFile(prompts, *path, kImportChannelsCaption);
-  if (!bytes) return std::nullopt;
-  const auto list = ReadChannelFile(*bytes);
+  const auto file = ReadImportFile(prompts, *path, kImportChannelsCaption);
+  if (!file) return std::nullopt;
+  const auto list = ReadChannelFile(TextOf(file->bytes));
   if (!list) {
     prompts.messageWithDetail(*path + " is neither a dvbv5-scan channel file nor a VDR channels.conf.",
                               "Choose a channel file that dvbv5-scan wrote or a channels.conf of VDR.",

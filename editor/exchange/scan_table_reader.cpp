@@ -1,7 +1,6 @@
 #include "editor/exchange/scan_table_reader.h"
 
-#include <string>
-#include <vector>
+#include <array>
 
 namespace veltrin {
 
@@ -31,25 +30,33 @@ std::optional<TuningEntry> TuningFromDvbv5Section(const Dvbv5Section& section) {
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
+// The first words of a legacy line ("S 10714000 H 22000000 5/6 ..."): as many as a line uses.
+struct LegacyWords {
+  std::array<std::string_view, 5> word;
+  std::size_t count = 0;  // words found, at most word.size()
+};
+
+LegacyWords Words(std::string_view line) {
+  LegacyWords words;
   std::size_t i = 0;
-  while (i < line.size()) {
+  while (i < line.size() && words.count < words.word.size()) {
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     const std::size_t start = i;
     while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
+    if (i > start) words.word[words.count++] = line.substr(start, i - start);
   }
   return words;
 }
 
 // "S", "S1" or "S2" and at least the frequency: a legacy satellite line.
-bool IsLegacyLine(const std::vector<std::string_view>& words) {
-  return words.size() >= 2 && (words[0] == "S" || words[0] == "S1" || words[0] == "S2");
+bool IsLegacyLine(const LegacyWords& words) {
+  const std::string_view system = words.word[0];
+  return words.count >= 2 && (system == "S" || system == "S1" || system == "S2");
 }
 
-std::optional<TuningEntry> EntryFromLegacyLine(const std::vector<std::string_view>& words) {
-  if (words.size() < 4) return std::nullopt;
+std::optional<TuningEntry> EntryFromLegacyLine(const LegacyWords& line) {
+  if (line.count < 4) return std::nullopt;
+  const auto& words = line.word;
   TuningEntry entry;
   entry.delivery = words[0] == "S2" ? DeliverySystem::DvbS2 : DeliverySystem::DvbS;
   const auto frequency = ParseDecimal(words[1]);
@@ -59,7 +66,7 @@ std::optional<TuningEntry> EntryFromLegacyLine(const std::vector<std::string_vie
   entry.frequencyKHz = *frequency;
   entry.polarisation = *polarisation;
   entry.symbolRate = *symbolRate;
-  entry.fec = words.size() > 4 ? FecCodeFromText(words[4]) : 0;
+  entry.fec = line.count > 4 ? FecCodeFromText(words[4]) : 0;
   return entry;
 }
 
@@ -78,21 +85,20 @@ std::optional<ScanTable> ReadScanTable(std::string_view text) {
   ScanTable table;
   bool recognised = false;
   // The legacy form has no sections; a file with sections is read as the current form.
-  const std::vector<Dvbv5Section> sections = ReadDvbv5Sections(text);
-  for (const Dvbv5Section& section : sections) {
-    if (!section.Has("FREQUENCY") && !section.Has("DELIVERY_SYSTEM")) continue;
+  const int sections = ForEachDvbv5Section(text, [&](const Dvbv5Section& section) {
+    if (!section.Has("FREQUENCY") && !section.Has("DELIVERY_SYSTEM")) return;
     recognised = true;
     if (auto entry = TuningFromDvbv5Section(section))
       table.entries.push_back(*entry);
     else
       ++table.unreadable;
-  }
-  if (!sections.empty()) return recognised ? std::optional<ScanTable>(std::move(table)) : std::nullopt;
+  });
+  if (sections > 0) return recognised ? std::optional<ScanTable>(std::move(table)) : std::nullopt;
 
   while (!text.empty()) {
     std::string_view line = TrimBlanks(NextLine(text));
     if (line.empty() || line.front() == '#') continue;
-    const std::vector<std::string_view> words = Words(line);
+    const LegacyWords words = Words(line);
     if (!IsLegacyLine(words)) continue;
     recognised = true;
     if (auto entry = EntryFromLegacyLine(words))

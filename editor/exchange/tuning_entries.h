@@ -86,6 +86,11 @@ inline std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// The bytes of a file read whole, as the text the readers take.
+inline std::string_view TextOf(const std::vector<uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 // Takes the next line off rest (without its "\n" and a "\r" before it).
 std::string_view NextLine(std::string_view& rest);
 

@@ -29,6 +29,9 @@ uint64_t TransponderKey(uint32_t satellite, uint32_t frequencyMHz, uint32_t pola
   return (static_cast<uint64_t>(satellite) << 32) | (frequencyMHz << 2) | polarisation;
 }
 
+// The receiver's polarisation code: 0 HOR (H, and L stored as HOR), 1 VER (V, and R as VER).
+uint32_t PolarisationCode(char letter) { return letter == 'V' || letter == 'R' ? 1 : 0; }
+
 enum class Placement { Added, Present, S2, Fec, Range, Full };
 
 // A map from 64-bit keys (never all ones) to ints, open addressing in one block: an import
@@ -104,7 +107,7 @@ class TransponderPlacer {
     if (frequency < kMinFrequencyMHz || frequency > kMaxFrequencyMHz || symbolRate < kMinSymbolRateK ||
         symbolRate > kMaxSymbolRateK)
       return {Placement::Range};
-    const uint32_t polarisation = entry.polarisation == 'V' || entry.polarisation == 'R' ? 1 : 0;
+    const uint32_t polarisation = PolarisationCode(entry.polarisation);
     const uint64_t key = TransponderKey(static_cast<uint32_t>(satellite), frequency, polarisation);
     if (const int* found = byKey_.Find(key)) return {Placement::Present, *found};
     if (db_.transponderCount >= chdb::kMaxTransponders) return {Placement::Full};
@@ -263,7 +266,7 @@ ImportReport ImportChannelList(ChannelDatabase& db, int satellite, const Channel
     }
     const TuningEntry& tuning = service.tuning;
     const uint64_t key = TransponderKey(static_cast<uint32_t>(target), RoundedThousands(tuning.frequencyKHz),
-                                        static_cast<uint32_t>(tuning.polarisation));
+                                        PolarisationCode(tuning.polarisation));
     const int* known = placed.Find(key);
     if (!known) {
       results.push_back(placer.Place(target, tuning));

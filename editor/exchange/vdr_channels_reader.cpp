@@ -2,29 +2,47 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace veltrin {
 
 namespace {
 
+// The fields of a line are short: a plain loop finds a byte in them faster than a call to
+// memchr, which pays for its setup on every field.
+
+// The position of the first c in text, or npos.
+std::size_t Find(std::string_view text, char c) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == c) return i;
+  return std::string_view::npos;
+}
+
+// text up to the first c (all of it when there is none).
+std::string_view Before(std::string_view text, char c) { return text.substr(0, Find(text, c)); }
+
 // Calls take(part) for each part of text between separators; stops early when take says false.
 template <typename Take>
 bool ForEachPart(std::string_view text, char separator, Take take) {
-  while (true) {
-    const std::size_t at = text.find(separator);
-    if (!take(text.substr(0, at))) return false;
-    if (at == std::string_view::npos) return true;
-    text.remove_prefix(at + 1);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != separator) continue;
+    if (!take(text.substr(start, i - start))) return false;
+    start = i + 1;
   }
+  return take(text.substr(start));
 }
 
-std::string NameFromField(std::string_view field) {
-  field = field.substr(0, field.find(';'));  // the provider follows
-  field = field.substr(0, field.find(','));  // the short name follows
-  std::string name(field);
-  for (char& c : name)
-    if (c == '|') c = ':';
-  return name;
+// The name without the provider (after ';') and the short name (after ','), "|" read as ":".
+void ReadName(std::string_view field, std::string& name) {
+  std::size_t end = 0;
+  bool bar = false;
+  for (; end < field.size() && field[end] != ';' && field[end] != ','; ++end)
+    if (field[end] == '|') bar = true;
+  name.assign(field.data(), end);
+  if (bar)
+    for (char& c : name)
+      if (c == '|') c = ':';
 }
 
 // Letters each followed by an optional number; the polarisation letters stand alone.
@@ -63,8 +81,8 @@ bool ReadParameters(std::string_view text, TuningEntry& tuning) {
 
 // "vpid", "vpid+pcr", either with "=mode".
 bool ReadVideo(std::string_view text, ServiceEntry& service) {
-  text = text.substr(0, text.find('='));
-  const std::size_t plus = text.find('+');
+  text = Before(text, '=');
+  const std::size_t plus = Find(text, '+');
   const auto video = ParseDecimal(text.substr(0, plus));
   if (!video || *video > 0xFFFF) return false;
   service.videoPid = static_cast<uint16_t>(*video);
@@ -81,14 +99,16 @@ bool ReadAudio(std::string_view text, ServiceEntry& service) {
   service.audio.reserve(4);
   const auto readTrack = [&service](std::string_view track) {
     if (track.empty()) return true;  // an empty Dolby part
-    const std::size_t equals = track.find('=');
+    const std::size_t equals = Find(track, '=');
     const auto pid = ParseDecimal(track.substr(0, equals));
     if (!pid || *pid > 0xFFFF) return false;
     if (*pid == 0) return true;
     ServiceAudio audio{static_cast<uint16_t>(*pid), {}};
     if (equals != std::string_view::npos) {
-      std::string_view language = track.substr(equals + 1);
-      audio.language = std::string(language.substr(0, language.find_first_of("+@")));
+      const std::string_view language = track.substr(equals + 1);
+      std::size_t end = 0;
+      while (end < language.size() && language[end] != '+' && language[end] != '@') ++end;
+      audio.language.assign(language.data(), end);
     }
     service.audio.push_back(std::move(audio));
     return true;
@@ -121,10 +141,10 @@ bool ReadServiceLine(std::string_view line, ServiceEntry& service) {
     return ++count < fields.size();
   });
   if (count < fields.size()) return false;
-  service.name = NameFromField(fields[0]);
+  ReadName(fields[0], service.name);
   const auto frequency = ParseDecimal(fields[1]);
   const auto symbolRate = ParseDecimal(fields[4]);
-  const auto teletext = ParseDecimal(fields[7].substr(0, fields[7].find(';')));
+  const auto teletext = ParseDecimal(Before(fields[7], ';'));
   const auto scrambled = ReadScrambled(fields[8]);
   const auto serviceId = ParseDecimal(fields[9]);
   if (!frequency || !symbolRate || !teletext || *teletext > 0xFFFF || !scrambled || !serviceId ||

@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include <sys/stat.h>
-
+#include "database/input_file.h"
 #include "database/name_charset.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
@@ -297,29 +296,18 @@ std::optional<PageNameInfo> ParsePageFileName(std::string_view fileName, const I
 }
 
 std::optional<std::string> ReadPageFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  const chdb::InputFile file = chdb::ReadInputFile(path, chdb::kTextFileLimit);
   if (!file) return std::nullopt;
-  std::string bytes;
-  struct stat info;
-  if (::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-  // Read to the end whatever the size said, so that a file that grows or shrinks meanwhile
-  // still yields exactly the bytes read.
-  std::size_t filled = std::fread(bytes.data(), 1, bytes.size(), file);
-  bool failed = std::ferror(file) != 0;
-  if (!failed && filled == bytes.size()) {
-    char buffer[1 << 16];
-    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) {
-      bytes.resize(filled);
-      bytes.append(buffer, got);
-      filled += got;
-    }
-    failed = std::ferror(file) != 0;
+  return std::string(file.bytes.begin(), file.bytes.end());
+}
+
+bool HasListingRow(std::string_view page) {
+  for (bool linked : {true, false}) {
+    ListingPageCursor cursor(page);
+    while (!cursor.AtEnd())
+      if (linked ? ScanLinkedRow(cursor) : ScanPlainRow(cursor)) return true;
   }
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  bytes.resize(filled);
-  return bytes;
+  return false;
 }
 
 std::optional<ImportedSatellite> ImportPassOnPage(chdb::ChannelDatabase& db, Prompts& prompts,
@@ -389,9 +377,14 @@ std::vector<ImportedSatellite> ImportListingPage(chdb::ChannelDatabase& db, Prom
   // The page is read once and scanned by both passes.
   std::optional<std::string> page;
   if (db.satelliteCount < chdb::kMaxSatellites) page = ReadPageFile(path);
+  return ImportListingPageBytes(db, prompts, path, page ? &*page : nullptr);
+}
+
+std::vector<ImportedSatellite> ImportListingPageBytes(chdb::ChannelDatabase& db, Prompts& prompts,
+                                                      const std::string& path, const std::string* page) {
   std::vector<ImportedSatellite> added;
   for (const ImportPassParams* params : {&kFirstImportPass, &kSecondImportPass}) {
-    auto pass = ImportPassOnPage(db, prompts, LastPathComponent(path), page ? &*page : nullptr, *params);
+    auto pass = ImportPassOnPage(db, prompts, LastPathComponent(path), page, *params);
     if (pass) added.push_back(std::move(*pass));
   }
   return added;

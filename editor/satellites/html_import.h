@@ -107,10 +107,17 @@ std::optional<ImportedSatellite> ImportPass(chdb::ChannelDatabase& db, Prompts& 
 // Both passes on one page; what each pass added, in pass order. The database changed
 // exactly when the result is not empty.
 std::vector<ImportedSatellite> ImportListingPage(chdb::ChannelDatabase& db, Prompts& prompts, const std::string& path);
+// Both passes on page bytes already read (nullptr: the file could not be read); path names the page.
+std::vector<ImportedSatellite> ImportListingPageBytes(chdb::ChannelDatabase& db, Prompts& prompts,
+                                                      const std::string& path, const std::string* page);
 // The command on the "Antenna" node: asks for the page, then imports it.
 std::vector<ImportedSatellite> ImportListingPageCommand(chdb::ChannelDatabase& db, Prompts& prompts);
 
-// The whole file, or nothing when it cannot be opened or read.
+// The whole file, or nothing when it cannot be opened or read, or is not a regular file of at
+// most chdb::kTextFileLimit bytes.
 std::optional<std::string> ReadPageFile(const std::string& path);
+
+// True when either pass would find a transponder row in the page: it is a listing page.
+bool HasListingRow(std::string_view page);
 
 }  // namespace veltrin

@@ -1,6 +1,7 @@
 #include "editor/document/chanvel_doc.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -172,6 +173,11 @@ TEST_F(DocumentTest, OpenGivesAGroupAtMostTwoHundredEntriesInTableOrder) {
 TEST_F(DocumentTest, RefusedOpensLeaveNoDatabase) {
   std::string garbage = PathOf("garbage.sdx");
   std::ofstream(garbage) << "QVD this is not an SDX database at all, but long enough to have a header............";
+  const std::string fifo = PathOf("fifo.sdx");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = PathOf("large.sdx");
+  std::ofstream(large).close();
+  fs::resize_file(large, std::uintmax_t{2} << 30);  // sparse
   struct Case {
     std::string path;
     RecordedPrompt message;
@@ -179,6 +185,13 @@ TEST_F(DocumentTest, RefusedOpensLeaveNoDatabase) {
   const Case cases[] = {
       {PathOf("nothing-here.sdx"), {"message", "Can't not open the file!", "", PromptIcon::Exclamation}},
       {dir.string(), {"message", "Can't not open the file!", "", PromptIcon::Exclamation}},
+      {"/dev/zero",
+       {"message", "Can't not open the file!", "", PromptIcon::Exclamation, "/dev/zero is not a regular file."}},
+      {fifo, {"message", "Can't not open the file!", "", PromptIcon::Exclamation, fifo + " is not a regular file."}},
+      {large,
+       {"message", "Can't not open the file!", "", PromptIcon::Exclamation,
+        large + " is larger than the largest SDX file (1048640 bytes: the 64-byte header and at most 1 MiB of "
+                "compressed data)."}},
       {garbage, {"message", "This file is not a correct file,please select another!", "", PromptIcon::Stop}},
   };
   doc.Attach(&view);

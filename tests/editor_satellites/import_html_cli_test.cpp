@@ -2,9 +2,11 @@
 // the single byte 0xB0 and as UTF-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -139,6 +141,35 @@ TEST_F(ImportHtmlCli, UnreadablePageShowsTheMessagesAndWritesNothing) {
       << run.output;
   EXPECT_FALSE(fs::exists(out));
   EXPECT_EQ(RunCli("import-html " + Quoted(input_)).status, 1);
+}
+
+// Files named as pages that hold no listing: refused in one line naming the file, OUT unwritten.
+TEST_F(ImportHtmlCli, AFileThatIsNoListingPageIsRefused) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>(i * 7 % 256);
+  struct Case {
+    std::string fileName, contents, cause;
+    bool folder;
+  };
+  const Case cases[] = {
+      {"empty at 19.2E.htm", "", "not a saved listing page", false},
+      {"binary at 19.2E.htm", binary, "not a saved listing page", false},
+      {"folder at 19.2E.htm", "", "is a folder", true},
+  };
+  const std::string out = (dir_ / "out.sdx").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    const std::string page = (dir_ / c.fileName).string();
+    if (c.folder)
+      fs::create_directory(page);
+    else
+      std::ofstream(page, std::ios::binary) << c.contents;
+    CliRun run = RunCli("import-html " + Quoted(input_) + " " + Quoted(page) + " " + Quoted(out));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_NE(run.output.find(page + ": " + c.cause), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(out));
+  }
 }
 
 TEST_F(ImportHtmlCli, NameWithoutMarkerAddsNothingAndStillWrites) {

@@ -53,7 +53,7 @@ TEST_F(ExchangeCli, ScanTableThenChannelsThenExport) {
   const CommandResult table = Cli("import-scan " + in + " " + kData + "/dvb-s/Astra-19.2E " + out +
                                   " --new-satellite");
   ASSERT_EQ(table.status, 0) << table.out;
-  EXPECT_EQ(table.out, "added: 0\npresent: 0\nskipped-s2: 1\nskipped-fec: 0\nskipped-full: 0\n");
+  EXPECT_EQ(table.out, "added: 0\npresent: 0\nskipped-s2: 1\nskipped-fec: 0\nskipped-full: 0\nskipped-range: 0\n");
   auto db = Read(out);
   ASSERT_EQ(db->satelliteCount, 1);
   EXPECT_EQ(db->satellites[0].Name(), "Astra-19.2E");
@@ -68,7 +68,9 @@ TEST_F(ExchangeCli, ScanTableThenChannelsThenExport) {
   std::vector<std::string> keys;
   while (std::getline(lines, line)) keys.push_back(line.substr(0, line.find(':')));
   EXPECT_EQ(keys, (std::vector<std::string>{"added", "present", "skipped-s2", "skipped-fec", "skipped-full",
-                                            "skipped-other-satellite", "tv-added", "radio-added"}));
+                                            "skipped-range", "skipped-other-satellite", "tv-added", "radio-added",
+                                            "channels-present", "channels-skipped-s2", "channels-skipped-full",
+                                            "unreadable-lines"}));
   db = Read(withChannels);
   EXPECT_NE(channels.out.find("tv-added: " + std::to_string(db->tvCount) + "\n"), std::string::npos);
   EXPECT_NE(channels.out.find("radio-added: " + std::to_string(db->radioCount) + "\n"), std::string::npos);
@@ -86,6 +88,87 @@ TEST_F(ExchangeCli, ScanTableThenChannelsThenExport) {
   rows = 0;
   while (std::getline(confFile, line)) ++rows;
   EXPECT_EQ(rows, db->radioCount);
+}
+
+// The value of "key: value" in a report; -1 when the key is missing.
+int KeyValue(const std::string& report, const std::string& key) {
+  const std::string start = key + ": ";
+  std::size_t at = 0;
+  if (report.rfind(start, 0) != 0) {
+    at = report.find("\n" + start);
+    if (at == std::string::npos) return -1;
+    ++at;
+  }
+  return std::stoi(report.substr(at + start.size()));
+}
+
+TEST_F(ExchangeCli, EntriesOutsideTheReceiversRangeAreReported) {
+  const std::string table = (dir / "table").string(), list = (dir / "channels.conf").string();
+  std::ofstream(table) << "S 11000000 H 27500000 3/4\nS 37366000 H 27500000 3/4\nS 11500000 V 1000000 3/4\n";
+  std::ofstream(list) << "A;X:11836:hC34:S:27500:101:102:0:0:1:1:1:0\n"
+                         "Far;X:37366:hC34:S:27500:101:102:0:0:2:1:1:0\n"
+                         "Slow;X:11900:hC34:S:900:101:102:0:0:3:1:1:0\n";
+  const CommandResult scan = Cli("import-scan " + in + " " + table + " " + out + " --new-satellite");
+  ASSERT_EQ(scan.status, 0) << scan.out;
+  EXPECT_EQ(scan.out,
+            "added: 1\npresent: 0\nskipped-s2: 0\nskipped-fec: 0\nskipped-full: 0\nskipped-range: 2\n");
+  const CommandResult channels = Cli("import-channels " + out + " " + list + " " + (dir / "c.sdx").string() +
+                                     " --satellite 0");
+  ASSERT_EQ(channels.status, 0) << channels.out;
+  EXPECT_EQ(KeyValue(channels.out, "skipped-full"), 0) << channels.out;
+  EXPECT_EQ(KeyValue(channels.out, "skipped-range"), 2) << channels.out;
+  EXPECT_NE(channels.out.find("\nskipped-full: 0\nskipped-range: 2\nskipped-other-satellite: 0\n"), std::string::npos)
+      << channels.out;
+}
+
+// A list far longer than the tables: every service of the file is in one of the channel keys.
+TEST_F(ExchangeCli, TheChannelKeysAccountForEveryServiceOfTheList) {
+  const int kServices = 200000;
+  std::ostringstream text;
+  int repeated = 0, unreadable = 0, s2 = 0;
+  for (int i = 0; i < kServices; ++i) {
+    const int serviceId = i % 60000 + 1;
+    if (i < 200 && i % 2 == 1) {  // the line before once more: present by then
+      text << "S" << i - 1 << ";X:10700:hC34:S:27500:" << ((i - 1) % 3 == 0 ? 0 : 101) << ":102:0:0:" << serviceId - 1
+           << ":1:1:0\n";
+      ++repeated;
+    } else if (i % 50 == 7) {
+      text << "Broken;X:no-frequency:hC34:S:27500:101:102:0:0:1:1:1:0\n";
+      ++unreadable;
+    } else if (i % 50 == 13) {
+      text << "HD;X:11493:HC23M5O35S1:S:22000:5101:5102:0:0:" << serviceId << ":1:1:0\n";
+      ++s2;
+    } else {
+      text << "S" << i << ";X:" << 10700 + i / 60000 << ":hC34:S:27500:" << (i % 3 == 0 ? 0 : 101) << ":102:0:0:"
+           << serviceId << ":1:1:0\n";
+    }
+  }
+  const std::string list = (dir / "long.conf").string();
+  std::ofstream(list) << text.str();
+  const std::string table = (dir / "table").string();
+  std::ofstream(table) << "S 10700000 H 27500000 3/4\n";
+  const std::string withSatellite = (dir / "sat.sdx").string();
+  ASSERT_EQ(Cli("import-scan " + in + " " + table + " " + withSatellite + " --new-satellite").status, 0);
+
+  const CommandResult r = Cli("import-channels " + withSatellite + " " + list + " " + out + " --satellite 0");
+  ASSERT_EQ(r.status, 0) << r.out;
+  int sum = 0;
+  for (const char* key : {"tv-added", "radio-added", "skipped-other-satellite", "channels-present",
+                          "channels-skipped-s2", "channels-skipped-full", "unreadable-lines"}) {
+    const int value = KeyValue(r.out, key);
+    EXPECT_GE(value, 0) << key << "\n" << r.out;
+    if (std::string(key) != "skipped-other-satellite") {
+      EXPECT_GT(value, 0) << key << "\n" << r.out;
+    }
+    sum += value;
+  }
+  EXPECT_EQ(sum, kServices) << r.out;
+  EXPECT_EQ(KeyValue(r.out, "channels-present"), repeated) << r.out;
+  EXPECT_EQ(KeyValue(r.out, "channels-skipped-s2"), s2) << r.out;
+  EXPECT_EQ(KeyValue(r.out, "unreadable-lines"), unreadable) << r.out;
+  const auto db = Read(out);
+  EXPECT_EQ(db->tvCount + db->radioCount, KeyValue(r.out, "tv-added") + KeyValue(r.out, "radio-added"));
+  EXPECT_EQ(db->tvCount + db->radioCount, chdb::kMaxChannels);
 }
 
 TEST_F(ExchangeCli, AFileOfAnotherKindLeavesOutUnwritten) {

@@ -2,6 +2,8 @@
 // them: the questions asked, in order, the satellite chosen or added, and the report.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -96,6 +98,38 @@ TEST_F(ImportCommands, ScanTableStopsOnAFileOfAnotherKindOrACancel) {
   EXPECT_EQ(db->transponderCount, 0);
   EXPECT_EQ(db->satelliteCount, 1);
   EXPECT_EQ(prompts.messages(), std::vector<std::string>{notATable + " is not a DVB-S scan table."});
+}
+
+// A device, a FIFO without a writer, a folder or a file beyond any real list: refused before
+// reading, with the cause under the message, for both commands.
+TEST_F(ImportCommands, FilesThatAreNoListsAreRefusedWithTheCause) {
+  const std::string fifo = (dir / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = Write("large", "");
+  fs::resize_file(large, (std::uintmax_t{16} << 20) + 1);
+  struct Case {
+    std::string path, detail;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "It is not a regular file: choose a file."},
+      {fifo, "It is not a regular file: choose a file."},
+      {dir.string(), "It is a folder: choose a file."},
+      {large, "It is larger than 16 MiB, far more than any scan table or channel list."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    for (bool scanTable : {true, false}) {
+      prompts.seen.clear();
+      prompts.pathAnswers.push_back(c.path);
+      const auto outcome = scanTable ? ImportScanTableCommand(*db, prompts, Chooser(0))
+                                     : ImportChannelsCommand(*db, prompts, Chooser(0));
+      EXPECT_FALSE(outcome);
+      ASSERT_EQ(prompts.seen.size(), 2u);
+      EXPECT_EQ(prompts.seen[1].text, "The file " + c.path + " could not be read.");
+      EXPECT_EQ(prompts.seen[1].detail, c.detail);
+    }
+  }
+  EXPECT_EQ(chooserRuns, 0);
 }
 
 TEST_F(ImportCommands, ChannelsOntoTheChosenSatellite) {

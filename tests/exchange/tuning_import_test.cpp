@@ -238,6 +238,37 @@ TEST_F(ChannelImport, StopsAtTheChannelCapacity) {
   EXPECT_EQ(db->tvCount + db->radioCount, chdb::kMaxChannels);
 }
 
+// Transponders a few MHz apart on both polarisations, one service each: every service finds its
+// own transponder, never a neighbour's.
+TEST_F(ChannelImport, PutsEachServiceOnItsOwnTransponderWhenTheyLieClose) {
+  ChannelList list;
+  uint16_t serviceId = 1;
+  for (uint32_t mhz = 11000; mhz <= 12400; ++mhz) {
+    for (char polarisation : {'H', 'V'}) {
+      ServiceEntry service;
+      service.name = "S" + std::to_string(serviceId);
+      service.tuning = {DeliverySystem::DvbS, mhz * 1000, polarisation, 27500000, 3};
+      service.serviceId = serviceId++;
+      service.videoPid = 101;
+      list.entries.push_back(service);
+    }
+  }
+  const ImportReport report = ImportChannelList(*db, astra, list);
+  const int services = static_cast<int>(list.entries.size());
+  EXPECT_EQ(report.transponders.added, services);
+  EXPECT_EQ(report.channels.tvAdded, services);
+  ASSERT_EQ(db->tvCount, services);
+  for (int i = 0; i < db->tvCount; ++i) {
+    const ServiceEntry& service = list.entries[static_cast<std::size_t>(db->tvChannels[i].serviceNumber - 1)];
+    const chdb::TransponderRecord* tp = nullptr;
+    for (int t = 0; t < db->transponderCount; ++t)
+      if (db->transponders[t].TpId() == db->tvChannels[i].tpId) tp = &db->transponders[t];
+    ASSERT_TRUE(tp) << service.name;
+    EXPECT_EQ(tp->frequency, service.tuning.frequencyKHz / 1000) << service.name;
+    EXPECT_EQ(tp->Polarisation(), service.tuning.polarisation == 'V' ? 1u : 0u) << service.name;
+  }
+}
+
 TEST_F(ChannelImport, TakesTheWholeSharedVdrList) {
   std::ifstream in(std::string(PROJECT_DATA_DIR) + "/services/vdr-channels.conf", std::ios::binary);
   std::stringstream text;

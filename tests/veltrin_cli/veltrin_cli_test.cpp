@@ -103,6 +103,9 @@ TEST(VeltrinCli, RefusedFilesNameTheFileAndFail) {
       {"dump " + dir.file("bad.sdx"), dir.file("bad.sdx") + ": not a correct SDX file"},
       {"resave " + dir.file("bad.sdx") + " " + dir.file("o.sdx"), "not a correct SDX file"},
       {"resave " + kDemo + " " + dir.file("no/such/dir/o.sdx"), "cannot write"},
+      {"export " + kDemo + " " + dir.file("no/such/dir/o.csv"),
+       dir.file("no/such/dir/o.csv") + ": cannot write the file: No such file or directory"},
+      {"info " + dir.path().string(), dir.path().string() + ": is a folder"},
   };
   for (const Case& c : cases) {
     CommandResult r = RunCli(c.args);

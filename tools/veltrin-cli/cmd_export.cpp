@@ -1,5 +1,7 @@
 // veltrin-cli export IN OUT [--radio|--all]: the TV list (or the radio list, or both) as a CSV
 // table or a VDR channels.conf, chosen by OUT's extension (.csv or .conf).
+#include <cerrno>
+
 #include "commands.h"
 #include "editor/exchange/channel_export.h"
 
@@ -22,8 +24,9 @@ int RunExport(const Args& args) {
   if (!format) return Fail(paths[1] + ": the name must end in .csv (CSV) or .conf (VDR channels.conf)");
   auto db = LoadDatabase(paths[0]);
   if (!db) return 1;
-  if (!veltrin::WriteExportFile(paths[1], veltrin::ExportText(*db, tables, *format)))
-    return Fail(paths[1] + ": cannot write the file");
+  const std::string text = veltrin::ExportText(*db, tables, *format);
+  errno = 0;
+  if (!veltrin::WriteExportFile(paths[1], text)) return Fail(WriteRefusal(paths[1]));
   return 0;
 }
 

@@ -1,8 +1,11 @@
 // veltrin-cli import-html IN PAGE OUT: the editor's import of a saved listing page, on the
 // database read from IN, written to OUT. Paths are used as the bytes they are given in.
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "commands.h"
+#include "database/input_file.h"
 #include "database/name_charset.h"
 #include "editor/satellites/html_import.h"
 
@@ -33,15 +36,26 @@ int RunImportHtml(const Args& args) {
   if (args.size() != 3) return Fail("usage: veltrin-cli import-html IN PAGE OUT");
   auto db = LoadDatabase(args[0]);
   if (!db) return 1;
+  // A page that cannot be opened goes through the import, which tells so for each pass; a file
+  // that is no page (a folder, a device, a binary, an empty file) is refused here at once.
+  const chdb::InputFile file = chdb::ReadInputFile(args[1], chdb::kTextFileLimit);
+  std::optional<std::string> page;
+  if (file) {
+    page.emplace(file.bytes.begin(), file.bytes.end());
+    if (!veltrin::HasListingRow(*page))
+      return Fail(args[1] + ": not a saved listing page (no transponder row found); " + args[2] + " not written");
+  } else if (file.refusal != chdb::InputRefusal::CannotOpen) {
+    return Fail(args[1] + ": " + ReadRefusal(file) + "; " + args[2] + " not written");
+  }
   PrintedPrompts prompts;
-  auto added = veltrin::ImportListingPage(*db, prompts, args[1]);
-  std::fflush(stdout);
+  auto added = veltrin::ImportListingPageBytes(*db, prompts, args[1], page ? &*page : nullptr);
+  FlushOutput();
   if (prompts.pageUnreadable) return Fail(args[1] + ": cannot read the page; " + args[2] + " not written");
   for (const auto& satellite : added)
     std::printf("added satellite %d \"%s\" with %d transponder%s\n", satellite.index + 1, chdb::NameToUtf8(satellite.name).c_str(),
                 satellite.transponderCount, satellite.transponderCount == 1 ? "" : "s");
   if (added.empty()) std::printf("nothing added\n");
-  std::fflush(stdout);
+  FlushOutput();
   return SaveDatabase(args[2], *db) ? 0 : 1;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "commands.h"
+#include "database/input_file.h"
 #include "editor/exchange/scan_table_reader.h"
 #include "editor/exchange/tuning_import.h"
 #include "editor/satellites/html_import.h"
@@ -65,9 +66,20 @@ bool SatelliteExists(const chdb::ChannelDatabase& db, const ImportArgs& args) {
   return false;
 }
 
+// The file to import, read whole; nothing (after saying why, and that OUT is not written) when it
+// cannot be read or is no regular file within the size of a real list.
+std::optional<chdb::InputFile> ReadListFile(const ImportArgs& args) {
+  chdb::InputFile file = chdb::ReadInputFile(args.file, chdb::kTextFileLimit);
+  if (!file) {
+    Fail(args.file + ": " + ReadRefusal(file) + "; " + args.out + " not written");
+    return std::nullopt;
+  }
+  return file;
+}
+
 void PrintTransponderKeys(const veltrin::TransponderTally& t) {
-  std::printf("added: %d\npresent: %d\nskipped-s2: %d\nskipped-fec: %d\nskipped-full: %d\n", t.added, t.present,
-              t.skippedS2, t.skippedFec, t.skippedFull);
+  std::printf("added: %d\npresent: %d\nskipped-s2: %d\nskipped-fec: %d\nskipped-full: %d\nskipped-range: %d\n",
+              t.added, t.present, t.skippedS2, t.skippedFec, t.skippedFull, t.skippedRange);
 }
 
 // Model messages (only "Satellites are full" can come) go to stderr.
@@ -86,9 +98,9 @@ int RunImportScan(const Args& args) {
   if (!parsed) return 1;
   auto db = LoadDatabase(parsed->in);
   if (!db) return 1;
-  const auto bytes = veltrin::ReadPageFile(parsed->file);
-  if (!bytes) return Fail(parsed->file + ": cannot read the file; " + parsed->out + " not written");
-  const auto table = veltrin::ReadScanTable(*bytes);
+  const auto file = ReadListFile(*parsed);
+  if (!file) return 1;
+  const auto table = veltrin::ReadScanTable(veltrin::TextOf(file->bytes));
   if (!table) return Fail(parsed->file + ": not a DVB-S scan table; " + parsed->out + " not written");
   int satellite = 0;
   if (parsed->newSatellite) {
@@ -103,7 +115,7 @@ int RunImportScan(const Args& args) {
   }
   const veltrin::ImportReport report = veltrin::ImportScanTable(*db, satellite, *table);
   PrintTransponderKeys(report.transponders);
-  std::fflush(stdout);
+  FlushOutput();
   return SaveDatabase(parsed->out, *db) ? 0 : 1;
 }
 
@@ -112,18 +124,21 @@ int RunImportChannels(const Args& args) {
   if (!parsed) return 1;
   auto db = LoadDatabase(parsed->in);
   if (!db) return 1;
-  const auto bytes = veltrin::ReadPageFile(parsed->file);
-  if (!bytes) return Fail(parsed->file + ": cannot read the file; " + parsed->out + " not written");
-  const auto list = veltrin::ReadChannelFile(*bytes);
+  const auto file = ReadListFile(*parsed);
+  if (!file) return 1;
+  const auto list = veltrin::ReadChannelFile(veltrin::TextOf(file->bytes));
   if (!list)
     return Fail(parsed->file + ": neither a dvbv5-scan channel file nor a VDR channels.conf; " + parsed->out +
                 " not written");
   if (!SatelliteExists(*db, *parsed)) return 1;
   const veltrin::ImportReport report = veltrin::ImportChannelList(*db, *parsed->satellite, *list);
   PrintTransponderKeys(report.transponders);
-  std::printf("skipped-other-satellite: %d\ntv-added: %d\nradio-added: %d\n", report.channels.skippedOtherSatellite,
-              report.channels.tvAdded, report.channels.radioAdded);
-  std::fflush(stdout);
+  const veltrin::ChannelTally& c = report.channels;
+  std::printf("skipped-other-satellite: %d\ntv-added: %d\nradio-added: %d\n", c.skippedOtherSatellite, c.tvAdded,
+              c.radioAdded);
+  std::printf("channels-present: %d\nchannels-skipped-s2: %d\nchannels-skipped-full: %d\nunreadable-lines: %d\n",
+              c.present, c.skippedS2, c.skippedFull, report.unreadable);
+  FlushOutput();
   return SaveDatabase(parsed->out, *db) ? 0 : 1;
 }
 

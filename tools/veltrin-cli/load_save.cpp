@@ -5,19 +5,26 @@
 #include "commands.h"
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
+#include "database/sdx_input.h"
 
 namespace cli {
 
+std::string ReadRefusal(const chdb::InputFile& file) {
+  switch (file.refusal) {
+    case chdb::InputRefusal::CannotOpen: return "cannot open: " + file.Reason();
+    case chdb::InputRefusal::ReadFailed: return "cannot read the file: " + file.Reason();
+    default: return file.Reason();
+  }
+}
+
 std::unique_ptr<chdb::ChannelDatabase> LoadDatabase(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  const chdb::InputFile file = chdb::ReadSdxInput(path);
   if (!file) {
-    Fail(path + ": cannot open: " + std::strerror(errno));
+    Fail(path + ": " + (file.refusal == chdb::InputRefusal::TooLarge ? chdb::SdxInputRefusal(file) : ReadRefusal(file)));
     return nullptr;
   }
   auto db = std::make_unique<chdb::ChannelDatabase>();
-  const bool ok = chdb::ReadSdxFile(file, *db);
-  std::fclose(file);
-  if (!ok) {
+  if (!chdb::ReadSdxBytes(file.bytes.data(), file.bytes.size(), *db)) {
     Fail(path + ": not a correct SDX file (bad header, length or compressed data)");
     return nullptr;
   }

@@ -1,4 +1,5 @@
 // veltrin-cli: the channel editor's database operations for scripts and checks.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -21,7 +22,8 @@ const Command kCommands[] = {
     {"import-scan", "IN TABLE OUT (--satellite INDEX | --new-satellite)",
      "import a DVB-S scan table's transponders into IN, write OUT", RunImportScan},
     {"import-channels", "IN FILE OUT --satellite INDEX",
-     "import a dvbv5-scan channel file or VDR channels.conf into IN, write OUT", RunImportChannels},
+     "import a dvbv5-scan channel file or VDR channels.conf into IN, write OUT; the report counts every service",
+     RunImportChannels},
     {"export", "IN OUT [--radio|--all]", "write the TV (radio, all) channels to OUT, a .csv or a VDR .conf",
      RunExport},
     {"diff", "A B", "print what changes from database A to B as JSON; exit 3 when they differ", RunDiff},
@@ -43,6 +45,14 @@ bool WantsHelp(const Command& command, const Args& args) {
   return false;
 }
 
+namespace {
+int outputError = 0;  // errno of the first failed flush of standard output
+}  // namespace
+
+void FlushOutput() {
+  if (std::fflush(stdout) != 0 && outputError == 0) outputError = errno;
+}
+
 int Fail(const std::string& message) {
   std::fprintf(stderr, "veltrin-cli: %s\n", message.c_str());
   return 1;
@@ -60,8 +70,10 @@ static void PrintUsage(std::FILE* out) {
   std::fprintf(out, "\n  -h, --help      show this help and exit\n"
                     "  --version       show the version and exit\n"
                     "\n'veltrin-cli COMMAND --help' shows one command's usage.\n"
-                    "\nExit status: 0 done; 1 a usage error or a file that cannot be read or written;\n"
-                    "3 diff: the databases differ.\n");
+                    "\nInputs must be regular files: an SDX file of at most 1048640 bytes, a page, scan\n"
+                    "table or channel list of at most 16 MiB.\n"
+                    "\nExit status: 0 done; 1 a usage error, a file that cannot be read or written, or\n"
+                    "standard output that cannot be written; 3 diff: the databases differ.\n");
 }
 
 // Takes "--charset NAME" or "--charset=NAME" out of the arguments and chooses that set.
@@ -92,7 +104,7 @@ static bool TakeCharsetOption(std::vector<std::string>& args) {
   return true;
 }
 
-int main(int argc, char** argv) {
+static int RunCommandLine(int argc, char** argv) {
   std::vector<std::string> all(argv + 1, argv + argc);
   if (!TakeCharsetOption(all)) return 1;
   if (all.empty()) return cli::Fail("no command given; 'veltrin-cli --help' lists the commands");
@@ -113,4 +125,18 @@ int main(int argc, char** argv) {
   if (all[0].size() > 1 && all[0][0] == '-')
     return cli::Fail("unknown option '" + all[0] + "'; 'veltrin-cli --help' lists the options");
   return cli::Fail("unknown command '" + all[0] + "'; 'veltrin-cli --help' lists the commands");
+}
+
+int main(int argc, char** argv) {
+  const int status = RunCommandLine(argc, argv);
+  // Every command's output has been printed by now: one place to find out whether all of it
+  // reached standard output (a full disk, /dev/full, a closed pipe with SIGPIPE ignored), so
+  // that a script never takes a cut report or half a JSON document for a whole one.
+  cli::FlushOutput();
+  if (!std::ferror(stdout)) return status;
+  const int cause = cli::outputError;
+  if (status != 1)  // a command that failed has said why already
+    std::fprintf(stderr, "veltrin-cli: cannot write to standard output%s%s\n", cause ? ": " : "",
+                 cause ? std::strerror(cause) : "");
+  return 1;
 }

@@ -3,12 +3,12 @@
 #include <QString>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
+#include "database/sdx_input.h"
+#include "editor/document/sdx_refusal.h"
 #include "editor/document/comparison_report.h"
 #include "editor/receiver/widgets/backup_list_dialog.h"
 #include "editor/receiver/widgets/comparison_dialog.h"
@@ -203,28 +203,27 @@ bool ReceiverCommands::RestoreBackup() {
   if (dialog.exec() != QDialog::Accepted) return false;
   const auto chosen = dialog.Chosen();
   if (!chosen) return false;
-  std::ifstream in(chosen->path, std::ios::binary);
-  const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in.good() && !in.eof()) {
-    Tell("The backup " + chosen->path + " cannot be read.", PromptIcon::Stop);
+  const chdb::InputFile backup = chdb::ReadSdxInput(chosen->path);
+  if (!backup) {
+    const bool failed = backup.refusal == chdb::InputRefusal::CannotOpen || backup.refusal == chdb::InputRefusal::ReadFailed;
+    Tell("The backup " + chosen->path + " cannot be read: " + (failed ? "" : "it ") + chdb::SdxInputRefusal(backup) + ".",
+         PromptIcon::Stop);
     return false;
   }
-  return OpenAsNewList(file, "Untitled (backup of the receiver's list of " + chosen->date + ")");
+  return OpenAsNewList(backup.bytes, "Untitled (backup of the receiver's list of " + chosen->date + ")");
 }
 
 bool ReceiverCommands::CompareWith() {
   if (!doc_.db().databaseOpen) return false;
   const auto path = doc_.prompts().askOpenPath("Compare With", kSdxOpenFilter);
   if (!path) return false;
-  std::FILE* file = std::fopen(path->c_str(), "rb");
-  if (!file) {
-    doc_.prompts().message("Can't not open the file!", "", PromptIcon::Exclamation);
+  const chdb::InputFile input = chdb::ReadSdxInput(*path);
+  if (!input) {
+    TellSdxRefusal(doc_.prompts(), *path, input);
     return false;
   }
   auto other = std::make_unique<chdb::ChannelDatabase>();
-  const bool read = chdb::ReadSdxFile(file, *other);
-  std::fclose(file);
-  if (!read) {
+  if (!chdb::ReadSdxBytes(input.bytes.data(), input.bytes.size(), *other)) {
     doc_.prompts().message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
     return false;
   }

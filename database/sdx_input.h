@@ -1,0 +1,28 @@
+// Reading an SDX file named by the user: a regular file no larger than the largest file the
+// reader accepts, read without blocking on a FIFO or a device.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "database/input_file.h"
+#include "database/sdx_header.h"
+
+namespace chdb {
+
+// The reader takes a compressed block no longer than what it inflates to, and that fits the
+// payload buffer: no correct file is larger than the header and a block of kPayloadCapacity.
+inline constexpr std::size_t kSdxFileLimit = kSdxHeaderSize + kPayloadCapacity;
+
+inline InputFile ReadSdxInput(const std::string& path) { return ReadInputFile(path, kSdxFileLimit); }
+
+// Why an SDX file was refused before it was read: the input file's reason, with the limit of a
+// file too large explained.
+inline std::string SdxInputRefusal(const InputFile& file) {
+  if (file.refusal != InputRefusal::TooLarge) return file.Reason();
+  return "is larger than the largest SDX file (" + std::to_string(kSdxFileLimit) + " bytes: the " +
+         std::to_string(kSdxHeaderSize) + "-byte header and at most " + SizeText(kPayloadCapacity) +
+         " of compressed data)";
+}
+
+}  // namespace chdb

@@ -1,0 +1,23 @@
+// What the editor says when an SDX file it was asked to read is refused before reading.
+#pragma once
+
+#include <string>
+
+#include "common/prompts.h"
+#include "database/sdx_input.h"
+
+namespace veltrin {
+
+inline constexpr const char* kCannotOpenSdxText = "Can't not open the file!";
+
+// "Can't not open the file!"; for a device, a FIFO or a file too large to be an SDX file, with
+// the cause under it, since nothing else would tell the user why.
+inline void TellSdxRefusal(Prompts& prompts, const std::string& path, const chdb::InputFile& input) {
+  if (input.refusal == chdb::InputRefusal::NotRegularFile || input.refusal == chdb::InputRefusal::TooLarge)
+    prompts.messageWithDetail(kCannotOpenSdxText, path + " " + chdb::SdxInputRefusal(input) + ".", "",
+                              PromptIcon::Exclamation);
+  else
+    prompts.message(kCannotOpenSdxText, "", PromptIcon::Exclamation);
+}
+
+}  // namespace veltrin
