@@ -23,6 +23,17 @@ std::optional<int> ParseSeconds(const std::string& text) {
   return static_cast<int>(*seconds * 1000);
 }
 
+std::vector<std::string> SplitPortList(const std::string& text) {
+  std::vector<std::string> ports;
+  std::size_t start = 0;
+  for (;;) {
+    const auto comma = text.find(',', start);
+    ports.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return ports;
+    start = comma + 1;
+  }
+}
+
 }  // namespace
 
 void PrintUsage(std::FILE* out) {
@@ -87,7 +98,13 @@ ParsedArgs ParseArgs(int argc, char** argv) {
                arg == "--convert-logo" || arg == "--backup") {
       auto v = value();
       if (!v || v->empty()) return fail(arg + " needs a value");
-      if (arg == "--port") args.port = *v;
+      if (arg == "--port") {
+        for (const std::string& port : SplitPortList(*v)) {
+          if (port.empty()) return fail("--port \"" + *v + "\" names an empty device; separate devices with one comma");
+          args.ports.push_back(port);
+        }
+        args.port = args.ports.front();
+      }
       if (arg == "--file") args.file = *v;
       if (arg == "--convert-logo") args.convertLogo = *v;
       if (arg == "--backup") args.backupFolder = *v;

@@ -30,6 +30,7 @@
 
 #include "cli_args.h"
 #include "console.h"
+#include "several_ports.h"
 #include "upgrade/logo/convert_logo.h"
 #include "database/input_file.h"
 #include "upgrade/serial/database_exchange.h"
@@ -292,5 +293,12 @@ int main(int argc, char** argv) {
   // A file that reaches the size limit fails its write (and says so) instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   if (!args->convertLogo.empty()) return ConvertLogoCommand(*args, prompts);
+  if (args->ports.size() > 1) {
+    if (const std::string problem = SeveralPortsProblem(args->ports); !problem.empty()) {
+      std::fprintf(stderr, "ostrak-cli: %s\nTry \"ostrak-cli --help\" for the options.\n", problem.c_str());
+      return kBadInput;
+    }
+    return SeveralPortsCommand(*args, console, prompts);
+  }
   return TransferCommand(*args, console, prompts);
 }
