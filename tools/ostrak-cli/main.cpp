@@ -2,7 +2,7 @@
 // controller through a console view, so the command line follows the dialog's rules: Open
 // checks the file or converts the picture, Start sends it, Ctrl-C is the Stop button.
 //
-//   ostrak-cli --port DEVICE --mode software|data|upload|start-logo|radio-logo
+//   ostrak-cli --port DEVICE[,DEVICE...] --mode software|data|upload|start-logo|radio-logo
 //              [--file PATH] [--usb-adapter] [--stall-timeout SECONDS] [--backup DIR] [--verify]
 //   ostrak-cli --list-ports
 //   ostrak-cli --convert-logo PICTURE [--radio]
@@ -15,6 +15,10 @@
 // transfer failed (device gone, receiver silent or refused), 5 the uploaded database (or the
 // backup of --backup, or the files of --convert-logo) could not be written, 6 the database
 // read back by --verify differs.
+//
+// With several ports (--port repeated or a comma-separated list) the run goes to
+// SeveralPortsCommand instead: one transfer session per port, each on its own worker, and
+// exit status 7 when any port failed.
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>

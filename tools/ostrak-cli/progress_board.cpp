@@ -21,7 +21,10 @@ std::string SummaryLine(const std::string& name, const PortOutcome& outcome) {
 
 ProgressBoard::ProgressBoard(std::FILE* out, bool inPlace, std::vector<std::string> names, std::string mode)
     : out_(out), inPlace_(inPlace), mode_(std::move(mode)) {
-  for (auto& name : names) rows_.push_back(Row{.name = std::move(name), .state = "waiting"});
+  for (auto& name : names) {
+    nameWidth_ = std::max(nameWidth_, name.size());
+    rows_.push_back(Row{.name = std::move(name), .state = "waiting"});
+  }
 }
 
 void ProgressBoard::Update(std::size_t port, const std::vector<PortRun::Event>& events,
@@ -46,7 +49,7 @@ std::string ProgressBoard::RowText(const Row& row) const {
   char figures[64];
   std::snprintf(figures, sizeof figures, "%3d %%  %10llu bytes  ", PercentOf(row.done, row.total),
                 static_cast<unsigned long long>(row.done));
-  return row.name + "  " + mode_ + "  " + figures + row.state;
+  return row.name + std::string(nameWidth_ - row.name.size() + 2, ' ') + mode_ + "  " + figures + row.state;
 }
 
 void ProgressBoard::PrintAbove(const std::string& line) {

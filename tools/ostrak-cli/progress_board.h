@@ -37,6 +37,7 @@ class ProgressBoard {
   bool inPlace_;
   std::string mode_;
   std::vector<Row> rows_;
+  std::size_t nameWidth_ = 0;  // the longest device name, so that the columns line up
   bool drawn_ = false;
 };
 
