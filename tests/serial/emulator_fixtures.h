@@ -74,4 +74,39 @@ struct Receiver {
   std::string pty;
 };
 
+// A small 24-bit BMP picture (bottom-up rows) for the logo modes.
+inline Bytes BmpPicture(int width, int height) {
+  const uint32_t rowBytes = static_cast<uint32_t>(width * 3 + 3) / 4 * 4;
+  const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
+  Bytes out;
+  auto put = [&out](uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+  };
+  out = {'B', 'M'};
+  put(54 + imageBytes, 4);
+  put(0, 4);
+  put(54, 4);
+  put(40, 4);
+  put(static_cast<uint32_t>(width), 4);
+  put(static_cast<uint32_t>(height), 4);
+  put(1, 2);
+  put(24, 2);
+  put(0, 4);
+  put(imageBytes, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  for (int y = 0; y < height; ++y) {
+    Bytes row(rowBytes, 0);
+    for (int x = 0; x < width; ++x) {
+      row[x * 3] = static_cast<uint8_t>(x * 4);
+      row[x * 3 + 1] = static_cast<uint8_t>(y * 5);
+      row[x * 3 + 2] = static_cast<uint8_t>(128 + x - y);
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  return out;
+}
+
 }  // namespace e2e

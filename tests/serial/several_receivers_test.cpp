@@ -90,6 +90,27 @@ TEST(SeveralReceivers, SameFirmwareIntoThreeReceivers) {
   }
 }
 
+// The picture is converted once, into logo.bin in the current folder, and that file goes to
+// every receiver.
+TEST(SeveralReceivers, StartLogoConvertedOnceIntoTwoReceivers) {
+  Folder dir;
+  WriteFile(dir / "pic.bmp", BmpPicture(64, 48));
+  Bench bench(dir, {{}, {}});
+  ASSERT_TRUE(bench.ready());
+  ChildProcess cli(kCli, {"--port", bench.Port(0) + "," + bench.Port(1), "--mode", "start-logo", "--file", "pic.bmp"},
+                   dir.path);
+  ASSERT_EQ(cli.Wait(), 0) << cli.allStdout() << cli.allStderr();
+  const Bytes logo = ReadFile(dir / "logo.bin");
+  ASSERT_GT(logo.size(), 28u);
+  EXPECT_EQ(logo[19], 0);  // the start-up logo
+  const auto summary = SummaryLines(cli, 2);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(ReadFile(dir / Bench::ImageOut(i)), logo) << i;
+    EXPECT_TRUE(StartsWith(summary[i], bench.Name(i) + ": done; " + std::to_string(logo.size()) + " bytes in "))
+        << summary[i];
+  }
+}
+
 // The receivers keep what they were sent and serve it back, so the list sent first is the one
 // --backup keeps; the third receiver flips a byte of everything it stores.
 TEST(SeveralReceivers, DataWithBackupAndVerifyWhereOneReceiverKeepsItWrong) {
