@@ -10,6 +10,8 @@
 #include "tests/serial/child_process.h"
 #include "tests/serial/emulator_fixtures.h"
 #include "upgrade/serial/receiver_backups.h"
+#include "upgrade/serial/status_texts.h"
+#include "upgrade/shell/dialog_texts.h"
 
 namespace {
 
@@ -212,6 +214,35 @@ TEST(SeveralReceivers, CtrlCStopsEveryTransferWithItsStopSequence) {
   const auto summary = SummaryLines(cli, 3);
   for (std::size_t i = 0; i < 3; ++i)
     EXPECT_TRUE(StartsWith(summary[i], bench.Name(i) + ": failed with status 3: stopped; ")) << summary[i];
+}
+
+// A file that cannot be sent is refused once, with the single-port messages, before any port
+// is opened.
+TEST(SeveralReceivers, ARefusedFileTouchesNoPort) {
+  Folder dir;
+  Bytes brokenImage = ImageFile(600);
+  brokenImage[100] ^= 0xFF;
+  WriteFile(dir / "broken.bin", brokenImage);
+  WriteFile(dir / "fw.bin", ImageFile(600));
+  Bench bench(dir, {{}, {}});
+  ASSERT_TRUE(bench.ready());
+  const std::string ports = bench.Port(0) + "," + bench.Port(1);
+  struct Case {
+    const char* mode;
+    std::string file;
+    std::string error;
+  } cases[] = {
+      {"software", dir / "broken.bin", upgrade::text::kNotSoftwareFile},
+      {"data", dir / "fw.bin", upgrade::text::kWrongDatabaseFile},
+      {"software", dir / "missing.bin", "No such file or directory"},
+      {"radio-logo", dir / "fw.bin", upgrade::text::kPictureNotSupported},
+  };
+  for (const Case& c : cases) {
+    ChildProcess cli(kCli, {"--port", ports, "--mode", c.mode, "--file", c.file}, dir.path);
+    EXPECT_EQ(cli.Wait(), 1) << c.file;
+    EXPECT_NE(cli.allStderr().find(c.error), std::string::npos) << c.file << ": " << cli.allStderr();
+  }
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(bench.receivers[i]->process.allStdout(), bench.Port(i) + "\n");
 }
 
 TEST(SeveralReceivers, PortListsThatCannotGoTogetherAreUsageErrors) {

@@ -13,9 +13,11 @@
 #include "port_run.h"
 #include "progress_board.h"
 #include "upgrade/logo/convert_logo.h"
+#include "upgrade/logo/picture_file.h"
 #include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/port_list.h"
 #include "upgrade/serial/status_texts.h"
+#include "upgrade/shell/dialog_texts.h"
 
 namespace ostrak_cli {
 
@@ -73,15 +75,22 @@ PreparedFile ReadCheckedFile(UpgradeMode mode, const std::string& path, Console&
   return {.status = 0, .bytes = std::make_shared<const std::vector<uint8_t>>(std::move(input.bytes))};
 }
 
-// The picture converted into logo.bin in the current folder, then read once.
+// The picture converted into logo.bin in the current folder, then read once; refused as the
+// dialog's Open refuses it (status 1, as with one port).
 PreparedFile ConvertedLogo(UpgradeMode mode, const std::string& picture, Console& console, Prompts& prompts) {
+  chdb::InputFile refusal;
+  if (!upgrade::OpenTransferFile(picture, logo::kPictureFileLimit, &refusal)) {
+    prompts.messageWithDetail(upgrade::text::kAbort, upgrade::FileRefusalText(picture, refusal, mode),
+                              upgrade::text::kCaptionFirmware, PromptIcon::Stop);
+    return {.status = 1, .bytes = nullptr};
+  }
   const logo::LogoConversion conversion =
       logo::ConvertLogoFiles(picture, mode == UpgradeMode::DownloadRadioLogo ? 1 : 0, prompts);
   if (!conversion.converted) {
-    if (!conversion.writeError.empty()) {
+    if (!conversion.writeError.empty())
       console.ErrorLine(std::string("ostrak-cli: cannot write ") + logo::kLogoFileName + ": " + conversion.writeError);
-      return {.status = 5, .bytes = nullptr};
-    }
+    else
+      prompts.message(upgrade::text::kPictureNotSupported, upgrade::text::kCaptionFirmware, PromptIcon::Stop);
     return {.status = 1, .bytes = nullptr};
   }
   chdb::InputFile input = chdb::ReadInputFile(logo::kLogoFileName, upgrade::TransferFileLimit(mode));
