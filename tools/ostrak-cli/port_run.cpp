@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <ctime>
 #include <utility>
 
@@ -102,7 +103,15 @@ PortRun::~PortRun() {
   Join();
 }
 
-void PortRun::Start() { thread_ = std::thread(&PortRun::Main, this); }
+void PortRun::Start() {
+  try {
+    thread_ = std::thread(&PortRun::Main, this);
+  } catch (const std::system_error& error) {
+    outcome_ = Failure(kPortTransferFailed, std::string("no worker could be started for this port: ") + error.what());
+    finished_ = true;
+    wake_();
+  }
+}
 
 void PortRun::RequestStop() {
   {
