@@ -23,11 +23,22 @@ std::optional<int> ParseSeconds(const std::string& text) {
   return static_cast<int>(*seconds * 1000);
 }
 
+std::vector<std::string> SplitPortList(const std::string& text) {
+  std::vector<std::string> ports;
+  std::size_t start = 0;
+  for (;;) {
+    const auto comma = text.find(',', start);
+    ports.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return ports;
+    start = comma + 1;
+  }
+}
+
 }  // namespace
 
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
-               "usage: ostrak-cli --port DEVICE --mode MODE [--file PATH] [--usb-adapter] [--stall-timeout SECONDS]\n"
+               "usage: ostrak-cli --port DEVICE[,DEVICE...] --mode MODE [--file PATH] [--usb-adapter] [--stall-timeout SECONDS]\n"
                "                  [--backup DIR] [--verify]\n"
                "       ostrak-cli --list-ports\n"
                "       ostrak-cli --convert-logo PICTURE [--radio]\n"
@@ -35,7 +46,9 @@ void PrintUsage(std::FILE* out) {
                "Sends firmware, a channel database or a logo to the receiver over a serial port at 38400\n"
                "baud, or fetches the receiver's channel database.\n"
                "\n"
-               "  --port DEVICE            the serial device: a path, or a name under /dev such as ttyUSB0\n"
+               "  --port DEVICE            the serial device: a path, or a name under /dev such as ttyUSB0; give\n"
+               "                           it more than once, or as a comma-separated list, to serve several\n"
+               "                           receivers at once (see below)\n"
                "  --mode MODE              software, data, upload, start-logo or radio-logo\n"
                "  --file PATH              the firmware image (at most 8 MiB), SDX file or picture to send (not\n"
                "                           with upload)\n"
@@ -53,7 +66,15 @@ void PrintUsage(std::FILE* out) {
                "\n"
                "Exit status: 0 done, 1 bad arguments or refused file, 2 port cannot be used, 3 stopped,\n"
                "4 transfer failed, 5 uploaded database, backup or logo files not written, 6 the database read\n"
-               "back differs from the file sent.\n");
+               "back differs from the file sent.\n"
+               "\n"
+               "Several ports: the file is checked (or the picture converted) once, then every port runs its\n"
+               "own transfer at the same time; a port that fails does not stop the others. --backup keeps each\n"
+               "receiver's database in DIR/DEVICE-NAME/, and upload saves each into DEVICE-NAME/ in the current\n"
+               "folder (DEVICE-NAME: the last part of the port's path, e.g. ttyUSB0). Progress is one line per\n"
+               "port; at the end a summary line per port in the order given: device, done, verified or\n"
+               "\"failed with status N: reason\", bytes and time. Exit status: 0 when every port succeeded, 3\n"
+               "when stopped, otherwise 7; a port named twice, a regular file or a folder is a usage error (1).\n");
 }
 
 ParsedArgs ParseArgs(int argc, char** argv) {
@@ -87,7 +108,13 @@ ParsedArgs ParseArgs(int argc, char** argv) {
                arg == "--convert-logo" || arg == "--backup") {
       auto v = value();
       if (!v || v->empty()) return fail(arg + " needs a value");
-      if (arg == "--port") args.port = *v;
+      if (arg == "--port") {
+        for (const std::string& port : SplitPortList(*v)) {
+          if (port.empty()) return fail("--port \"" + *v + "\" names an empty device; separate devices with one comma");
+          args.ports.push_back(port);
+        }
+        args.port = args.ports.front();
+      }
       if (arg == "--file") args.file = *v;
       if (arg == "--convert-logo") args.convertLogo = *v;
       if (arg == "--backup") args.backupFolder = *v;

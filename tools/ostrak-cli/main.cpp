@@ -2,7 +2,7 @@
 // controller through a console view, so the command line follows the dialog's rules: Open
 // checks the file or converts the picture, Start sends it, Ctrl-C is the Stop button.
 //
-//   ostrak-cli --port DEVICE --mode software|data|upload|start-logo|radio-logo
+//   ostrak-cli --port DEVICE[,DEVICE...] --mode software|data|upload|start-logo|radio-logo
 //              [--file PATH] [--usb-adapter] [--stall-timeout SECONDS] [--backup DIR] [--verify]
 //   ostrak-cli --list-ports
 //   ostrak-cli --convert-logo PICTURE [--radio]
@@ -15,6 +15,10 @@
 // transfer failed (device gone, receiver silent or refused), 5 the uploaded database (or the
 // backup of --backup, or the files of --convert-logo) could not be written, 6 the database
 // read back by --verify differs.
+//
+// With several ports (--port repeated or a comma-separated list) the run goes to
+// SeveralPortsCommand instead: one transfer session per port, each on its own worker, and
+// exit status 7 when any port failed.
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -30,6 +34,7 @@
 
 #include "cli_args.h"
 #include "console.h"
+#include "several_ports.h"
 #include "upgrade/logo/convert_logo.h"
 #include "database/input_file.h"
 #include "upgrade/serial/database_exchange.h"
@@ -292,5 +297,12 @@ int main(int argc, char** argv) {
   // A file that reaches the size limit fails its write (and says so) instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
   if (!args->convertLogo.empty()) return ConvertLogoCommand(*args, prompts);
+  if (args->ports.size() > 1) {
+    if (const std::string problem = SeveralPortsProblem(args->ports); !problem.empty()) {
+      std::fprintf(stderr, "ostrak-cli: %s\nTry \"ostrak-cli --help\" for the options.\n", problem.c_str());
+      return kBadInput;
+    }
+    return SeveralPortsCommand(*args, console, prompts);
+  }
   return TransferCommand(*args, console, prompts);
 }
