@@ -114,7 +114,9 @@ bool AtomicFile::NameUnnamedFile() {
   const std::string source = "/proc/self/fd/" + std::to_string(fd_);
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string temp = target_ + "." + RandomSuffix();
-    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    // AT_EMPTY_PATH needs a capability most users lack; the /proc link works for everyone.
+    if (::linkat(fd_, "", AT_FDCWD, temp.c_str(), AT_EMPTY_PATH) == 0 ||
+        (errno != EEXIST && ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0)) {
       temp_ = std::move(temp);
       return true;
     }
