@@ -1,6 +1,7 @@
 #include "editor/exchange/reference_list.h"
 
 #include <memory>
+#include <unordered_map>
 
 #include "database/fav_groups.h"
 #include "database/input_file.h"
@@ -167,17 +168,24 @@ std::string_view FieldAt(const std::vector<std::string>& row, int column) {
   return TrimBlanks(row[static_cast<std::size_t>(column)]);
 }
 
-// The position of the edited database's satellite of that name (first of the name, compared as
-// names are); nothing when it has none.
-std::optional<OrbitalPosition> PositionOfSatelliteNamed(const chdb::ChannelDatabase& db, std::string_view utf8) {
-  if (utf8.empty()) return std::nullopt;
-  const std::u32string key = Utf8NameKey(utf8);
-  for (int s = 0; s < db.satelliteCount; ++s) {
-    const chdb::SatelliteRecord& sat = db.satellites[s];
-    if (StoredNameKey(sat.Name()) == key) return OrbitalPosition{sat.Angle(), sat.Westward() != 0};
+// The positions of the edited database's satellites by name key (the first of a name wins).
+class SatellitePositions {
+ public:
+  explicit SatellitePositions(const chdb::ChannelDatabase& db) {
+    for (int s = 0; s < db.satelliteCount; ++s)
+      byName_.emplace(StoredNameKey(db.satellites[s].Name()),
+                      OrbitalPosition{db.satellites[s].Angle(), db.satellites[s].Westward() != 0});
   }
-  return std::nullopt;
-}
+  std::optional<OrbitalPosition> Named(std::string_view utf8) const {
+    if (utf8.empty()) return std::nullopt;
+    const auto found = byName_.find(Utf8NameKey(utf8));
+    if (found == byName_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<std::u32string, OrbitalPosition> byName_;
+};
 
 std::optional<uint32_t> PolarisationOfText(std::string_view text) {
   for (uint32_t code = 0; code < 4; ++code)
@@ -204,6 +212,7 @@ std::optional<ReferenceList> ReadReferenceCsv(std::string_view text, const chdb:
   std::vector<std::u32string> groupKeys;
   for (int g = 0; g < chdb::kFavGroupCount; ++g) groupKeys.push_back(chdb::FoldedName(edited.settings.FavName(g)));
 
+  const SatellitePositions satellites(edited);
   ReferenceList list;
   list.format = ReferenceFormat::Csv;
   for (std::size_t r = 1; r < rows.size(); ++r) {
@@ -215,7 +224,7 @@ std::optional<ReferenceList> ReadReferenceCsv(std::string_view text, const chdb:
     else continue;  // neither table's row
     entry.name = std::string(FieldAt(row, columns.name));
     entry.nameKey = Utf8NameKey(entry.name);
-    entry.position = PositionOfSatelliteNamed(edited, FieldAt(row, columns.satellite));
+    entry.position = satellites.Named(FieldAt(row, columns.satellite));
     entry.polarisation = PolarisationOfText(FieldAt(row, columns.polarisation));
     if (auto mhz = ParseDecimal(FieldAt(row, columns.frequency)); mhz && *mhz < 100000) entry.frequencyKHz = *mhz * 1000;
     if (auto sid = ParseDecimal(FieldAt(row, columns.service)); sid && *sid <= 0xFFFF)
