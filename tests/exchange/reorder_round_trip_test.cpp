@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
@@ -88,9 +89,11 @@ TEST(ReorderRoundTrip, TheSampleComesBackFromItsExports) {
   }
 }
 
-TEST(ReorderRoundTrip, AnImportedPublicListOrdersTheSamplesChannelsItLists) {
+class ImportedPublicList : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ImportedPublicList, OrdersTheSamplesChannelsItLists) {
   const auto sample = Sample();
-  std::ifstream in(PROJECT_DATA_DIR "/services/vdr-channels.conf", std::ios::binary);
+  std::ifstream in(std::string(PROJECT_DATA_DIR "/services/") + GetParam(), std::ios::binary);
   ASSERT_TRUE(in);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto list = ReadChannelFile(text);
@@ -135,6 +138,9 @@ TEST(ReorderRoundTrip, AnImportedPublicListOrdersTheSamplesChannelsItLists) {
   EXPECT_EQ(db->tvCount, sample->tvCount);
   EXPECT_EQ(db->radioCount, sample->radioCount);
 }
+
+INSTANTIATE_TEST_SUITE_P(VdrAndDvbv5, ImportedPublicList, ::testing::Values("vdr-channels.conf", "dvbv5-channels.conf"),
+                         [](const auto& info) { return info.index == 0 ? std::string("Vdr") : std::string("Dvbv5"); });
 
 }  // namespace
 }  // namespace veltrin
