@@ -22,6 +22,7 @@
 #include "database/name_charset.h"
 #include "editor/channels/widgets/channel_find_box.h"
 #include "editor/channels/widgets/chanvel_view.h"
+#include "editor/channels/widgets/order_like_list.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/exchange/widgets/exchange_dialogs.h"
@@ -277,6 +278,13 @@ void CMainFrame::CreateActions() {
   for (QAction* step : {undo, redo}) step->setShortcutContext(Qt::WindowShortcut);
   HistoryChanged();
 
+  connect(MakeAction("orderLikeList", kOrderLikeListText,
+                     "Put the channels in the order of another list, with its favourite groups and locks\nOrder"),
+          &QAction::triggered, this, [this] {
+            RunOrderLikeAnotherList(doc_, *listView_, this);
+            UpdateCommandStates();
+          });
+
   // Ctrl+F: the find box above the list, its text selected for a new search.
   connect(MakeAction("find", "&Find Channel\tCtrl+F", "Find channels by name, service number or PID\nFind",
                      QKeySequence(Qt::CTRL | Qt::Key_F)),
@@ -343,6 +351,7 @@ void CMainFrame::CreateMenus() {
   sort->addAction(Action("sortSatellite"));
   editMenu_->addSeparator();
   editMenu_->addAction(Action("showInfo"));
+  editMenu_->addAction(Action("orderLikeList"));
   editMenu_->addSeparator();
   editMenu_->addAction(Action("find"));
   editMenu_->addAction(Action("findDuplicates"));
@@ -514,6 +523,7 @@ void CMainFrame::UpdateCommandStates() {
   Action("export")->setEnabled(doc_.db().databaseOpen);
   Action("send")->setEnabled(doc_.db().databaseOpen);
   Action("compareWith")->setEnabled(doc_.db().databaseOpen);
+  Action("orderLikeList")->setEnabled(doc_.db().databaseOpen);
   // Print and Print Preview go to the active pane: the list or the tree.
   Action("print")->setEnabled(true);
   Action("printPreview")->setEnabled(true);

@@ -181,6 +181,7 @@ TEST_F(TreeNodes, EachNodeKindHasItsMenuAndTheMenuFollowsTheSelectedNode) {
                                               "Add Transponder", "-", "Modify Transponders"};
   const std::vector<std::string> transponder = {"Add Transponder", "Edit Transponder", "Delete Transponder"};
   const std::vector<std::string> fav = {"Rename FAV Group Name"};
+  const std::vector<std::string> channelList = {"Order Like Another List..."};
   struct Case {
     QTreeWidgetItem* node;
     const std::vector<std::string>* items;  // null: no menu
@@ -188,7 +189,7 @@ TEST_F(TreeNodes, EachNodeKindHasItsMenuAndTheMenuFollowsTheSelectedNode) {
   const Case cases[] = {
       {Root(CLeftView::kAntenna), &antenna},     {Sat(3), &satellite},
       {Tp(3, 1), &transponder},                  {Tree().FavGroupItem(4), &fav},
-      {Root(CLeftView::kAllServices), nullptr},  {Root(CLeftView::kChannelList), nullptr},
+      {Root(CLeftView::kAllServices), nullptr},  {Root(CLeftView::kChannelList), &channelList},
       {Root(CLeftView::kFavList), nullptr},      {Root(CLeftView::kParentalControl), nullptr},
       {Root(CLeftView::kOtherSetting), nullptr},
   };

@@ -95,7 +95,7 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
   EXPECT_EQ(MenuItems(menus[1]),
             (std::vector<std::string>{"&Undo", "&Redo", "-", "Add Channel", "Edit Channel", "Delete Channel",
                                       "Swap Channel", "Move Channel",
-                                      "-", "[Sort Channel]", "-", "Show Channel info...", "-",
+                                      "-", "[Sort Channel]", "-", "Show Channel info...", "Order Like Another List...", "-",
                                       "&Find Channel\tCtrl+F", "Find Duplicates..."}));
   QMenu* sort = menus[1]->findChild<QMenu*>("sortMenu");
   ASSERT_NE(sort, nullptr);

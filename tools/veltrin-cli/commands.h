@@ -33,6 +33,7 @@ int RunImportScan(const Args& args);
 int RunImportChannels(const Args& args);
 int RunExport(const Args& args);
 int RunDiff(const Args& args);
+int RunReorder(const Args& args);
 
 // Reads an SDX file as the editor's Open does (favourite groups rebuilt). On failure prints
 // "veltrin-cli: FILE: reason" on stderr and returns null.

@@ -27,6 +27,9 @@ const Command kCommands[] = {
     {"export", "IN OUT [--radio|--all]", "write the TV (radio, all) channels to OUT, a .csv or a VDR .conf",
      RunExport},
     {"diff", "A B", "print what changes from database A to B as JSON; exit 3 when they differ", RunDiff},
+    {"reorder", "IN REF OUT [--tv|--radio|--all] [--remove-unmatched] [--favourites] [--locks]",
+     "put IN's channels in the order of REF (an SDX, a VDR channels.conf or a CSV export), write OUT",
+     RunReorder},
 };
 
 const Command& CommandNamed(const char* name) {

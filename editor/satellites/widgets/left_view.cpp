@@ -17,6 +17,7 @@
 #include "editor/channels/channel_listing.h"
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/move_dialog.h"
+#include "editor/channels/widgets/order_like_list.h"
 #include "editor/document/widgets/print_preview.h"
 #include "editor/document/widgets/safe_pdf_print.h"
 #include "editor/document/widgets/print_resolution.h"
@@ -494,6 +495,11 @@ bool CLeftView::FillContextMenu(QMenu& menu) {
   };
   switch (node.kind) {
     case NodeKind::Root:
+      if (node.root == kChannelList) {
+        connect(menu.addAction(QString::fromLatin1(kOrderLikeListText)), &QAction::triggered, this,
+                [this] { RunOrderLikeAnotherList(doc_, list_, this); });
+        return true;
+      }
       if (node.root != kAntenna) return false;
       item("Add Antenna", &CLeftView::OnAddAntenna);
       item(kImportMenuText, &CLeftView::OnImportListingPage);
