@@ -41,6 +41,9 @@ struct PercentCase {
   std::string expected;  // the percent lines a rise from 0 to 1000 bytes gives
 };
 
+// Named in test output by its name, not by its bytes.
+void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.name; }
+
 class EventLines : public ::testing::TestWithParam<PercentCase> {};
 
 TEST_P(EventLines, AtMostOneLinePerTenthOfTheWay) {
