@@ -14,7 +14,7 @@ packages=(
   poppler-utils ffmpeg fonts-dejavu-core fonts-liberation
   python3 locales
   scdoc librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-  man-db bsdextrautils lintian devscripts dpkg-dev
+  man-db bsdextrautils lintian devscripts file dpkg-dev
   dtv-scan-tables dvb-tools
 )
 

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "database/atomic_file.h"
+#include "database/sdx_file.h"
 
 namespace veltrin {
 
@@ -48,6 +49,14 @@ uint64_t Fnv1a(const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> PackRecoveryImage(chdb::ChannelDatabase& db) {
+  const chdb::SdxHeader header = db.header;
+  chdb::WriteOutcome outcome = chdb::WriteOutcome::Written;
+  std::vector<uint8_t> image = chdb::BuildSdxImage(db, outcome);
+  db.header = header;
+  return outcome == chdb::WriteOutcome::Written ? image : std::vector<uint8_t>{};
+}
 
 std::string RecoveryFolder() {
   const char* state = std::getenv("XDG_STATE_HOME");

@@ -9,9 +9,14 @@
 #include <vector>
 
 #include "database/input_file.h"
+#include "database/records.h"
 #include "editor/document/file_stamp.h"
 
 namespace veltrin {
+
+// The database packed as the SDX file a copy holds; empty when it could not be packed. The
+// database is left exactly as it was (a save would update its retained header).
+std::vector<uint8_t> PackRecoveryImage(chdb::ChannelDatabase& db);
 
 // $XDG_STATE_HOME/veltrin/recovery, or ~/.local/state/veltrin/recovery without it.
 std::string RecoveryFolder();

@@ -63,14 +63,8 @@ RecoveryCopy RecoveryKeeper::Describe() const {
 void RecoveryKeeper::WriteNow() {
   quiet_.stop();
   if (!doc_.db().databaseOpen || !doc_.IsModified()) return;
-  chdb::ChannelDatabase& db = doc_.db();
-  // Packing updates the retained header as a save would; the copy must leave the document
-  // exactly as it was.
-  const chdb::SdxHeader header = db.header;
-  chdb::WriteOutcome outcome = chdb::WriteOutcome::Written;
-  std::vector<uint8_t> image = chdb::BuildSdxImage(db, outcome);
-  db.header = header;
-  if (outcome != chdb::WriteOutcome::Written) return;
+  std::vector<uint8_t> image = PackRecoveryImage(doc_.db());
+  if (image.empty()) return;
   RecoveryCopy copy = Describe();
   if (!writtenId_.empty() && writtenId_ != copy.id) writer_.Remove(writtenId_);
   writtenId_ = copy.id;
