@@ -1,6 +1,6 @@
-// A recovery copy of a full database (6100 channels, 4000 transponders): packing it on the
-// GUI thread (the part the user could feel), writing it through the safe-save path (done on
-// the writer's thread), and both together. The folder is the state folder's file system
+// A recovery copy of a full database (6100 channels, 4000 transponders): the snapshot the GUI
+// thread takes (the only part the user could feel), packing it and writing it through the
+// safe-save path (both on the writer's thread), and the whole copy. The folder is the state folder's file system
 // (the temporary folder), so the disk's flush is part of the write.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,15 +16,29 @@ using namespace veltrin;
 namespace {
 
 struct RecoveryFixture {
-  RecoveryFixture() { benchdb::FillFullDatabase(*db); }
+  RecoveryFixture() {
+    benchdb::FillFullDatabase(*db);
+    copy.id = "file-bench";
+    copy.original = copy.name = "/lists/full.sdx";
+    copy.channels = chdb::kMaxChannels;
+  }
   ~RecoveryFixture() { std::filesystem::remove_all(folder); }
   std::unique_ptr<chdb::ChannelDatabase> db = std::make_unique<chdb::ChannelDatabase>();
   std::string folder =
       (std::filesystem::temp_directory_path() / ("veltrin-recovery-bench-" + std::to_string(::getpid()))).string();
   RecoveryStore store{folder};
-  RecoveryCopy copy{.id = "file-bench", .original = "/lists/full.sdx", .name = "/lists/full.sdx", .writtenAt = 1,
-                    .channels = chdb::kMaxChannels};
+  RecoveryCopy copy;
 };
+
+void BM_SnapshotForRecoveryCopy(benchmark::State& state) {
+  RecoveryFixture f;
+  for (auto _ : state) {
+    auto snapshot = std::make_unique<chdb::ChannelDatabase>(*f.db);
+    benchmark::DoNotOptimize(snapshot.get());
+  }
+  state.counters["snapshot_bytes"] = static_cast<double>(sizeof(chdb::ChannelDatabase));
+}
+BENCHMARK(BM_SnapshotForRecoveryCopy)->Unit(benchmark::kMillisecond);
 
 void BM_PackRecoveryCopy(benchmark::State& state) {
   RecoveryFixture f;
@@ -46,11 +60,13 @@ void BM_WriteRecoveryCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteRecoveryCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PackAndWriteRecoveryCopy(benchmark::State& state) {
+void BM_WholeRecoveryCopy(benchmark::State& state) {
   RecoveryFixture f;
-  for (auto _ : state)
-    if (!f.store.Write(f.copy, PackRecoveryImage(*f.db))) state.SkipWithError("the copy could not be written");
+  for (auto _ : state) {
+    auto snapshot = std::make_unique<chdb::ChannelDatabase>(*f.db);
+    if (!f.store.Write(f.copy, PackRecoveryImage(*snapshot))) state.SkipWithError("the copy could not be written");
+  }
 }
-BENCHMARK(BM_PackAndWriteRecoveryCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeRecoveryCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -16,17 +16,25 @@ RecoveryWriter::~RecoveryWriter() {
 }
 
 void RecoveryWriter::Write(RecoveryCopy copy, std::vector<uint8_t> image) {
+  std::string id = copy.id;
+  Queue({std::move(id), false, std::move(copy), std::move(image), nullptr});
+}
+
+void RecoveryWriter::Write(RecoveryCopy copy, std::unique_ptr<chdb::ChannelDatabase> snapshot) {
+  std::string id = copy.id;
+  Queue({std::move(id), false, std::move(copy), {}, std::move(snapshot)});
+}
+
+void RecoveryWriter::Queue(Task task) {
   {
     std::lock_guard lock(mutex_);
-    const std::string id = copy.id;
+    const std::string& id = task.id;
     auto queued = std::find_if(tasks_.begin(), tasks_.end(),
-                               [&id](const Task& task) { return task.id == id && !task.remove; });
-    if (queued != tasks_.end()) {
-      queued->copy = std::move(copy);
-      queued->image = std::move(image);
-    } else {
-      tasks_.push_back({id, false, std::move(copy), std::move(image)});
-    }
+                               [&id](const Task& other) { return other.id == id && !other.remove; });
+    if (queued != tasks_.end())
+      *queued = std::move(task);
+    else
+      tasks_.push_back(std::move(task));
   }
   wake_.notify_all();
 }
@@ -35,7 +43,7 @@ void RecoveryWriter::Remove(const std::string& id) {
   {
     std::lock_guard lock(mutex_);
     std::erase_if(tasks_, [&id](const Task& task) { return task.id == id; });
-    tasks_.push_back({id, true, {}, {}});
+    tasks_.push_back({id, true, {}, {}, nullptr});
   }
   wake_.notify_all();
 }
@@ -60,10 +68,12 @@ void RecoveryWriter::Run() {
     busy_ = true;
     lock.unlock();
     bool written = true;
-    if (task.remove)
+    if (task.remove) {
       store_.Remove(task.id);
-    else
-      written = store_.Write(task.copy, task.image);
+    } else {
+      if (task.snapshot) task.image = PackRecoveryImage(*task.snapshot);
+      written = !task.image.empty() && store_.Write(task.copy, task.image);
+    }
     lock.lock();
     busy_ = false;
     if (!written) ++failedWrites_;

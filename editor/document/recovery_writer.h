@@ -1,11 +1,13 @@
 // Writes and removes recovery copies on a worker thread, in the order asked, so that the user
-// never waits for the disk. Only bytes already packed cross to the worker: the database itself
-// stays with the thread that edits it.
+// never waits for packing or the disk. Only copies cross to the worker (bytes already packed,
+// or a snapshot of the database taken by the thread that edits it): the model stays with that
+// thread.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,6 +29,8 @@ class RecoveryWriter {
 
   // Writes image as the copy copy.id; replaces a write of the same copy not started yet.
   void Write(RecoveryCopy copy, std::vector<uint8_t> image);
+  // The same for a snapshot of the database, packed on the worker.
+  void Write(RecoveryCopy copy, std::unique_ptr<chdb::ChannelDatabase> snapshot);
   // Removes the copy id once the writes asked before are done; drops those not started yet.
   void Remove(const std::string& id);
   // Waits until everything asked so far is done.
@@ -40,7 +44,9 @@ class RecoveryWriter {
     bool remove = false;
     RecoveryCopy copy;
     std::vector<uint8_t> image;
+    std::unique_ptr<chdb::ChannelDatabase> snapshot;  // packed into image on the worker
   };
+  void Queue(Task task);
   void Run();
 
   RecoveryStore store_;

@@ -63,12 +63,12 @@ RecoveryCopy RecoveryKeeper::Describe() const {
 void RecoveryKeeper::WriteNow() {
   quiet_.stop();
   if (!doc_.db().databaseOpen || !doc_.IsModified()) return;
-  std::vector<uint8_t> image = PackRecoveryImage(doc_.db());
-  if (image.empty()) return;
   RecoveryCopy copy = Describe();
   if (!writtenId_.empty() && writtenId_ != copy.id) writer_.Remove(writtenId_);
   writtenId_ = copy.id;
-  writer_.Write(std::move(copy), std::move(image));
+  // A snapshot (a plain copy, well under a millisecond) is all the GUI thread makes; the
+  // writer packs and writes it on its own thread.
+  writer_.Write(std::move(copy), std::make_unique<chdb::ChannelDatabase>(doc_.db()));
 }
 
 void RecoveryKeeper::ChangeMade() {

@@ -1,8 +1,8 @@
 // Keeps a recovery copy of the document while it has unsaved changes, and offers the copies
 // a crash or power cut left behind at start-up. The copy is written a short quiet time after
-// the last change (and no later than a while after the first change not yet in a copy): the
-// database is packed here, on the GUI thread, and the writer puts it on the disk on its own
-// thread. Saving, closing the database and leaving the program remove the copy; a crash
+// the last change (and no later than a while after the first change not yet in a copy): a
+// snapshot of the database is taken here, on the GUI thread, and the writer packs it and puts
+// it on the disk on its own thread. Saving, closing the database and leaving the program remove the copy; a crash
 // leaves it.
 #pragma once
 
@@ -38,7 +38,7 @@ class RecoveryKeeper : public QObject, public DocumentObserver {
   // was opened.
   bool OfferCopies(const std::string& preferredFile = {});
 
-  // Packs the database and hands it to the writer now, when there are unsaved changes.
+  // Hands a snapshot of the database to the writer now, when there are unsaved changes.
   void WriteNow();
   // Waits until the copies asked for are on the disk (or removed).
   void Flush() { writer_.Flush(); }
