@@ -23,12 +23,12 @@
 #include "database/name_charset.h"
 #include "editor/channels/widgets/channel_find_box.h"
 #include "editor/channels/widgets/chanvel_view.h"
+#include "editor/document/recovery_store.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/exchange/widgets/exchange_dialogs.h"
 #include "editor/receiver/widgets/receiver_commands.h"
 #include "editor/satellites/widgets/left_view.h"
-#include "editor/document/recovery_store.h"
 #include "editor/shell/about_dialog.h"
 #include "editor/shell/recovery_keeper.h"
 #include "editor/shell/toolbar_icons.h"
@@ -639,7 +639,8 @@ void CMainFrame::CheckFileOnDisk() {
     return;
   }
   checkingDisk_ = true;  // the question takes the focus and gives it back
-  if (doc_.prompts().askYesNo(ChangedOnDiskReloadQuestion(path), "", PromptIcon::Question)) OpenFile(QString::fromStdString(path));
+  if (doc_.prompts().askYesNo(ChangedOnDiskReloadQuestion(path), "", PromptIcon::Question))
+    OpenFile(QString::fromStdString(path));
   checkingDisk_ = false;
 }
 
