@@ -2,7 +2,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -22,18 +21,11 @@ namespace {
 std::optional<std::vector<uint8_t>> ReadPicture(const std::string& path, size_t size) {
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  bytes.reserve(size + 1);
-  // Read through a buffer of known size, so that the checked fread guards every read; one
-  // byte more than the picture needs shows a file that is too long.
-  uint8_t chunk[16384];
-  while (bytes.size() <= size) {
-    const size_t got = std::fread(chunk, 1, std::min(sizeof chunk, size + 1 - bytes.size()), file);
-    if (got == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
+  std::vector<uint8_t> bytes(size + 1);
+  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
-  if (bytes.size() != size) return std::nullopt;
+  if (got != size) return std::nullopt;
+  bytes.resize(size);
   return bytes;
 }
 
