@@ -6,6 +6,7 @@
 #include <string>
 
 enum class PromptIcon { None, Information, Exclamation, Stop, Question };
+enum class PromptAnswer { Yes, No, Other };
 
 class Prompts {
  public:
@@ -29,6 +30,13 @@ class Prompts {
   // button too). Without a box of its own this asks Yes/No.
   virtual std::optional<bool> askYesNoCancel(const std::string& text, const std::string& caption, PromptIcon icon) {
     return askYesNo(text, caption, icon);
+  }
+  // A Yes/No box with a third button named other (such as "Save As..."). Escape and the close
+  // button answer No. Without a box of its own this asks Yes/No.
+  virtual PromptAnswer askYesNoOther(const std::string& text, const std::string& other, const std::string& caption,
+                                     PromptIcon icon) {
+    (void)other;
+    return askYesNo(text, caption, icon) ? PromptAnswer::Yes : PromptAnswer::No;
   }
   // Open- and save-style file questions; filter in the "Name (*.x)|*.x|...||" form. nullopt on Cancel.
   virtual std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) = 0;

@@ -10,11 +10,11 @@ packages=(
   libavcodec-dev libavutil-dev libswscale-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils xdotool imagemagick
   poppler-utils ffmpeg fonts-dejavu-core fonts-liberation
   python3 locales
   scdoc librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
-  man-db bsdextrautils lintian dpkg-dev
+  man-db bsdextrautils lintian devscripts file dpkg-dev
   dtv-scan-tables dvb-tools
 )
 

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <type_traits>
 
@@ -144,6 +145,21 @@ std::optional<bool> QtPrompts::askYesNoCancel(const std::string& text, const std
     default:
       return std::nullopt;
   }
+}
+
+PromptAnswer QtPrompts::askYesNoOther(const std::string& text, const std::string& other, const std::string& caption,
+                                      PromptIcon icon) {
+  NormalPointer pointer;
+  QMessageBox box(ToMessageBoxIcon(icon), caption.empty() ? QString::fromUtf8(style_.caption) : QString::fromStdString(caption),
+                  QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setObjectName(QStringLiteral("promptBox"));
+  QPushButton* otherButton = box.addButton(QString::fromStdString(other), QMessageBox::ActionRole);
+  otherButton->setObjectName(QStringLiteral("otherButton"));
+  box.setEscapeButton(QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  box.exec();
+  if (box.clickedButton() == otherButton) return PromptAnswer::Other;
+  return box.clickedButton() == box.button(QMessageBox::Yes) ? PromptAnswer::Yes : PromptAnswer::No;
 }
 
 std::optional<std::string> QtPrompts::AskOpen(const std::string& title, const std::string& filter,

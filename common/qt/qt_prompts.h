@@ -36,6 +36,8 @@ class QtPrompts : public Prompts {
   bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override;
   bool askYesOrNoOnly(const std::string& text, const std::string& caption, PromptIcon icon) override;
   std::optional<bool> askYesNoCancel(const std::string& text, const std::string& caption, PromptIcon icon) override;
+  PromptAnswer askYesNoOther(const std::string& text, const std::string& other, const std::string& caption,
+                             PromptIcon icon) override;
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override;
   std::optional<std::string> askSavePath(const std::string& title, const std::string& filter) override;
   // Always a file that exists: this question picks a file to read.

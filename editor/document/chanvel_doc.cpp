@@ -9,6 +9,7 @@
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
 #include "editor/document/sdx_refusal.h"
+#include "editor/document/recovery_store.h"
 
 namespace veltrin {
 
@@ -26,6 +27,10 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 
 std::string ReplaceFileQuestion(const std::string& path) {
   return path + " already exists.\nDo you want to replace it?";
+}
+
+std::string ChangedElsewhereQuestion(const std::string& path) {
+  return path + " was changed by another program since it was opened.\nReplace it with this list?";
 }
 
 std::string NewDatabaseFileName(const std::string& chosen) {
@@ -81,6 +86,7 @@ bool CChanvelDoc::OnNewDatabase() {
   db_->selectedTransponderId = -1;
   db_->databaseOpen = true;
   db_->path = *path;
+  diskStamp_ = StampOfFile(*path);
   ResetHistory();
   NotifyOpened();
   SetTitle(kNewTitlePrefix + *path);
@@ -113,6 +119,7 @@ bool CChanvelDoc::OnOpenDatabase() {
   }
 
   StartReadDatabase(*chosen);
+  diskStamp_ = StampOfFile(*chosen);
   modified_ = false;
   ResetHistory();
   NotifyOpened();
@@ -135,6 +142,30 @@ bool CChanvelDoc::OpenUntitled(const std::vector<uint8_t>& sdxFile, const std::s
   NotifyOpened();
   SetTitle(kNewTitlePrefix + origin);
   return true;
+}
+
+bool CChanvelDoc::OpenRecovered(const std::vector<uint8_t>& sdxFile, const RecoveryCopy& copy) {
+  if (copy.original.empty()) return OpenUntitled(sdxFile, copy.name);
+  if (db_->databaseOpen) return false;
+  if (!chdb::ReadSdxBytes(sdxFile.data(), sdxFile.size(), *db_)) {
+    db_->path.clear();
+    prompts_.message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
+    return false;
+  }
+  StartReadDatabase(copy.original);
+  diskStamp_ = copy.originalStamp;
+  ResetHistory();
+  history_.ForgetClean();
+  SetModified(true);  // the file does not hold these changes
+  NotifyOpened();
+  SetTitle(OpenedFileTitle(copy.original));
+  return true;
+}
+
+bool CChanvelDoc::FileChangedOnDisk() const {
+  if (!db_->databaseOpen || db_->path.empty()) return false;
+  const FileStamp now = StampOfFile(db_->path);
+  return now.exists && ContentChanged(diskStamp_, now);
 }
 
 bool CChanvelDoc::OnSaveDatabase() {
@@ -161,6 +192,7 @@ bool CChanvelDoc::OnSaveDatabaseAs() {
       return false;
   }
   db_->path = target;
+  diskStamp_ = StampOfFile(target);
   SetTitle(kNewTitlePrefix + target);
   SetModified(false);
   history_.MarkClean();
@@ -183,6 +215,7 @@ void CChanvelDoc::CloseWithoutSaving() {
   ResetHistory();
   NotifyClosed();
   db_->path.clear();
+  diskStamp_ = {};
   untitledName_.clear();
   SetTitle(kClosedTitle);
 }
@@ -205,8 +238,23 @@ std::optional<std::string> CChanvelDoc::AskTargetPath(bool saveStyle, const char
 
 bool CChanvelDoc::SaveToPath() {
   if (db_->path.empty()) return OnSaveDatabaseAs();
+  if (FileChangedOnDisk()) {
+    switch (prompts_.askYesNoOther(ChangedElsewhereQuestion(db_->path), kSaveAsButton, "", PromptIcon::Exclamation)) {
+      case PromptAnswer::Yes:
+        break;
+      case PromptAnswer::No:
+        return false;
+      case PromptAnswer::Other:
+        return OnSaveDatabaseAs();
+    }
+  }
+  return WriteToPath();
+}
+
+bool CChanvelDoc::WriteToPath() {
   switch (chdb::WriteSdxFile(db_->path, *db_)) {
     case chdb::WriteOutcome::Written:
+      diskStamp_ = StampOfFile(db_->path);
       history_.MarkClean();
       return true;
     case chdb::WriteOutcome::CannotOpen:

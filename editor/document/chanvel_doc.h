@@ -10,6 +10,7 @@
 
 #include "common/prompts.h"
 #include "database/records.h"
+#include "editor/document/file_stamp.h"
 #include "editor/document/history.h"
 
 namespace veltrin {
@@ -35,6 +36,8 @@ inline constexpr const char* kSaveChangesQuestion = "Do you want to save changed
 inline constexpr const char* kSdxOpenFilter = "SDX Files (*.sdx)|*.sdx|All Files (*.*)|*.*||";
 inline constexpr const char* kNewFileFilter =
     "SDX Files (*.sdx)|*.sdx|Bin Files (*.bin)|*.bin|All Files (*.*)|*.*||";
+
+struct RecoveryCopy;
 
 class CChanvelDoc {
  public:
@@ -71,9 +74,20 @@ class CChanvelDoc {
   // after the message Open shows for a file that is not correct, when the bytes are refused.
   bool OpenUntitled(const std::vector<uint8_t>& sdxFile, const std::string& origin);
 
+  // Opens a recovery copy's database (the bytes of an SDX file) as a modified document under
+  // the name of the document it was made from; Save then writes to that file, asking first
+  // when the file changed since that document opened it. Only while no database is open.
+  bool OpenRecovered(const std::vector<uint8_t>& sdxFile, const RecoveryCopy& copy);
+
   // Writes the database to its path (an untitled one through Save As); tells the user when the
-  // file cannot be written.
+  // file cannot be written. When the file was changed by another program since it was opened
+  // or saved, asks first whether to replace it (or save as another file).
   bool SaveToPath();
+  // The file as this document last opened or saved it.
+  const FileStamp& DiskStamp() const { return diskStamp_; }
+  // Whether the open database's file now holds something else than what was opened or saved
+  // (a file deleted since does not count: Save simply writes it again).
+  bool FileChangedOnDisk() const;
   // Refills the favourite groups from the channels' favBits (the step after a read).
   void RebuildFavGroups();
 
@@ -110,8 +124,10 @@ class CChanvelDoc {
   void NotifyClosed();
   void NotifyRestored();
   void NotifyHistory();
+  bool WriteToPath();
 
   Prompts& prompts_;
+  FileStamp diskStamp_;
   std::unique_ptr<chdb::ChannelDatabase> db_;
   bool modified_ = false;
   History history_;
@@ -126,6 +142,9 @@ std::string NewDatabaseFileName(const std::string& chosen);
 std::string SaveAsFileName(const std::string& chosen);
 // The question asked before New or Save As replaces an existing file.
 std::string ReplaceFileQuestion(const std::string& path);
+// The question asked before Save replaces a file another program changed since it was opened.
+std::string ChangedElsewhereQuestion(const std::string& path);
+inline constexpr const char* kSaveAsButton = "Save As...";
 
 // The title the window shows for a database opened from path (also the title of its printouts).
 std::string OpenedFileTitle(const std::string& path);

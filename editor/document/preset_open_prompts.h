@@ -35,6 +35,10 @@ class PresetOpenPrompts : public Prompts {
   std::optional<bool> askYesNoCancel(const std::string& text, const std::string& caption, PromptIcon icon) override {
     return inner_.askYesNoCancel(text, caption, icon);
   }
+  PromptAnswer askYesNoOther(const std::string& text, const std::string& other, const std::string& caption,
+                             PromptIcon icon) override {
+    return inner_.askYesNoOther(text, other, caption, icon);
+  }
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override {
     if (!preset_) return inner_.askOpenPath(title, filter);
     std::optional<std::string> path = std::move(preset_);

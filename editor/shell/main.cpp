@@ -7,6 +7,7 @@
 #include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/shell/main_frame.h"
+#include "editor/shell/recovery_keeper.h"
 
 namespace {
 
@@ -32,12 +33,14 @@ int main(int argc, char** argv) {
   boxes.setParent(&frame);
   frame.show();
 
-  // A file named on the command line goes through the document's Open, once the window is up
-  // so that its messages have a window to sit on.
+  // Once the window is up, so that the questions have a window to sit on: unsaved changes a
+  // crash left behind are offered (those of a file named on the command line first), then that
+  // file goes through the document's Open unless its recovered changes were opened instead.
   const QStringList files = common::FileArguments(kProgram);
-  if (!files.isEmpty()) {
-    const QString path = files.first();
-    QTimer::singleShot(0, &frame, [&frame, path] { frame.OpenFile(path); });
-  }
+  const QString path = files.isEmpty() ? QString() : files.first();
+  QTimer::singleShot(0, &frame, [&frame, &doc, path] {
+    frame.Recovery().OfferCopies(path.toStdString());
+    if (!path.isEmpty() && !doc.db().databaseOpen) frame.OpenFile(path);
+  });
   return app.exec();
 }

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,12 +24,14 @@
 #include "editor/channels/widgets/channel_find_box.h"
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/order_like_list.h"
+#include "editor/document/recovery_store.h"
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/exchange/widgets/exchange_dialogs.h"
 #include "editor/receiver/widgets/receiver_commands.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/about_dialog.h"
+#include "editor/shell/recovery_keeper.h"
 #include "editor/shell/toolbar_icons.h"
 #include "editor/shell/window_layout.h"
 
@@ -105,6 +108,7 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   doc_.Attach(leftView_);
   doc_.Attach(listView_);
   doc_.Attach(this);
+  recovery_ = std::make_unique<RecoveryKeeper>(doc_, RecoveryFolder());
 
   // The pane that takes the keyboard focus becomes the active pane; dialogs and menus taking
   // the focus for a while change nothing.
@@ -121,6 +125,7 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
 }
 
 CMainFrame::~CMainFrame() {
+  recovery_.reset();
   qApp->removeEventFilter(this);
   doc_.Detach(this);
   doc_.Detach(listView_);
@@ -616,6 +621,37 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   doc_.SetModified(false);
   StoreLayout();
   event->accept();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Checked once the activation is over, so that a question asked has a window to sit on.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    QTimer::singleShot(0, this, &CMainFrame::CheckFileOnDisk);
+}
+
+std::string ChangedOnDiskReloadQuestion(const std::string& path) {
+  return path + " was changed by another program.\nReload it?";
+}
+
+std::string ChangedOnDiskNotice(const std::string& path) {
+  return path + " was changed by another program. Save will ask before replacing it.";
+}
+
+void CMainFrame::CheckFileOnDisk() {
+  if (checkingDisk_ || !doc_.db().databaseOpen || doc_.db().path.empty()) return;
+  const std::string path = doc_.db().path;
+  const FileStamp now = StampOfFile(path);
+  if (!now.exists || !ContentChanged(doc_.DiskStamp(), now) || now == noticedStamp_) return;
+  noticedStamp_ = now;
+  if (doc_.IsModified()) {
+    statusBar()->showMessage(QString::fromStdString(ChangedOnDiskNotice(path)));
+    return;
+  }
+  checkingDisk_ = true;  // the question takes the focus and gives it back
+  if (doc_.prompts().askYesNo(ChangedOnDiskReloadQuestion(path), "", PromptIcon::Question))
+    OpenFile(QString::fromStdString(path));
+  checkingDisk_ = false;
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {

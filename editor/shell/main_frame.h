@@ -25,12 +25,18 @@ class CChanvelView;
 class ChannelFindBox;
 class CLeftView;
 class ReceiverCommands;
+class RecoveryKeeper;
 
 inline constexpr const char* kInitialTitle = "kelvane Channel Editor ";
 inline constexpr int kTreePaneWidth = 180;
 // The window's size at first, unless the screen is smaller.
 inline constexpr QSize kFirstWindowSize{900, 600};
 inline constexpr const char* kNameCharsetKey = "Settings/NameCharset";
+
+// What the window says when the open file was changed by another program: the question with
+// no unsaved changes, the status bar's notice with some.
+std::string ChangedOnDiskReloadQuestion(const std::string& path);
+std::string ChangedOnDiskNotice(const std::string& path);
 
 class CMainFrame : public QMainWindow, public DocumentObserver {
   Q_OBJECT
@@ -57,6 +63,12 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   // Receive from Receiver, Send to Receiver, Restore Backup and Compare With.
   ReceiverCommands& Receiver() { return *receiver_; }
 
+  // The recovery copies of unsaved changes.
+  RecoveryKeeper& Recovery() { return *recovery_; }
+  // Run when the window gets the focus again: when the open file was changed by another
+  // program, offers to reload it (no unsaved changes) or says so once in the status bar.
+  void CheckFileOnDisk();
+
   // True while the channel list is the active pane; the tree is active at start-up.
   bool ListIsActive() const { return listActive_; }
   void ActivatePane(bool list);
@@ -78,6 +90,7 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -122,6 +135,9 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   QLabel* scrlLabel_ = nullptr;
   bool listActive_ = false;
   std::unique_ptr<ReceiverCommands> receiver_;
+  std::unique_ptr<RecoveryKeeper> recovery_;
+  FileStamp noticedStamp_;  // the change on disk last offered or reported
+  bool checkingDisk_ = false;
 };
 
 }  // namespace veltrin

@@ -102,6 +102,53 @@ TEST(QtPrompts, YesNoCancelAnswersYesNoOrNothing) {
   EXPECT_EQ(fake.seen.size(), 2u);
 }
 
+// Yes, No and the third button each answer as themselves, the third one carrying the caller's
+// name; Escape answers No. The preset prompts pass the question on.
+TEST(QtPrompts, YesNoOtherAnswersByTheButtonClicked) {
+  editortest::App();
+  enum class Click { Yes, No, Other, Escape };
+  struct Case {
+    Click click;
+    PromptAnswer answer;
+  } cases[] = {{Click::Yes, PromptAnswer::Yes},
+               {Click::No, PromptAnswer::No},
+               {Click::Other, PromptAnswer::Other},
+               {Click::Escape, PromptAnswer::No}};
+  for (const Case& c : cases) {
+    QtPrompts prompts;
+    QString text, other;
+    editortest::WhenModal<QMessageBox>([&text, &other, c](QMessageBox* box) {
+      text = box->text();
+      auto* otherButton = box->findChild<QPushButton*>(QStringLiteral("otherButton"));
+      other = otherButton ? otherButton->text() : QString();
+      switch (c.click) {
+        case Click::Yes:
+          QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+          break;
+        case Click::No:
+          QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+          break;
+        case Click::Other:
+          if (otherButton) QTest::mouseClick(otherButton, Qt::LeftButton);
+          break;
+        case Click::Escape:
+          QTest::keyClick(box, Qt::Key_Escape);
+          break;
+      }
+    });
+    EXPECT_EQ(prompts.askYesNoOther("Replace it?", "Save As...", "", PromptIcon::Exclamation), c.answer)
+        << int(c.click);
+    EXPECT_EQ(text, "Replace it?");
+    EXPECT_EQ(other, "Save As...");
+  }
+  FakePrompts fake;
+  PresetOpenPrompts preset(fake);
+  fake.yesNoOtherAnswers = {PromptAnswer::Other};
+  EXPECT_EQ(preset.askYesNoOther("q", "Save As...", "", PromptIcon::Question), PromptAnswer::Other);
+  ASSERT_EQ(fake.seen.size(), 1u);
+  EXPECT_EQ(fake.seen[0].detail, "Save As...");
+}
+
 // One implementation, two programs' styles: the caption of a box without one, what the open
 // dialog accepts, whether the save dialog asks before replacing, and the filters offered.
 TEST(QtPrompts, EachProgramKeepsItsCaptionDialogsAndFilters) {

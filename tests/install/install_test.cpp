@@ -11,6 +11,7 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "tests/support/run_command.h"
@@ -189,6 +190,32 @@ TEST(DebianPackage, BuildsAndPassesLintian) {
   CommandResult lintian = RunCommand("lintian --tag-display-limit 0 " + Quoted(deb));
   EXPECT_EQ(lintian.out.find("\nE: "), std::string::npos) << lintian.out;
   EXPECT_NE(lintian.out.rfind("E: ", 0), 0u) << lintian.out;
+
+  // Built with the distribution's hardening flags: lintian names none missing, and
+  // hardening-check passes every program and the encoder plugin.
+  EXPECT_EQ(lintian.out.find("hardening-"), std::string::npos) << lintian.out;
+  if (RunCommand("command -v hardening-check").status == 0) {
+    QTemporaryDir unpacked;
+    const std::string root = unpacked.path().toStdString();
+    ASSERT_EQ(RunCommand("dpkg-deb -x " + Quoted(deb) + " " + Quoted(root)).status, 0);
+    CommandResult binaries =
+        RunCommand("cd " + Quoted(root) + " && find usr/bin usr/lib -type f \\( -perm -u+x -o -name '*.so' \\) | sort");
+    int checked = 0;
+    std::istringstream lines(binaries.out);
+    for (std::string binary; std::getline(lines, binary);) {
+      if (binary.empty() || RunCommand("file -b " + Quoted(root + "/" + binary)).out.find("ELF") == std::string::npos)
+        continue;
+      ++checked;
+      // Debian 12's C start files carry no control-flow marking, so no program linked here gets
+      // one; the plugin copies only into buffers whose size is known at run time (the encoder's
+      // frames), which leaves the checked libc functions nothing to check.
+      const bool plugin = binary.ends_with(".so");
+      CommandResult check = RunCommand(std::string("hardening-check --nocfprotection ") +
+                                       (plugin ? "--nofortify " : "") + Quoted(root + "/" + binary));
+      EXPECT_EQ(check.status, 0) << binary << ":\n" << check.out;
+    }
+    EXPECT_GE(checked, 5) << binaries.out;  // veltrin, veltrin-cli, ostrak, ostrak-cli, libm2venc
+  }
 
   CommandResult depends = RunCommand("dpkg-deb -f " + Quoted(deb) + " Depends");
   for (const char* library : {"libqt6widgets6", "libqt6printsupport6", "libavcodec", "libjpeg62-turbo",

@@ -47,6 +47,9 @@ inline QApplication& App() {
     // No display needed; a screenshot run asks for xcb under Xvfb explicitly.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     UsePrivateSettings();
+    // Recovery copies go to a folder of the test process's own, never the user's.
+    static QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
     auto* a = new QApplication(argc, argv);
     common::UseProgramSettingsByDefault();  // as the program does
     return a;

@@ -18,7 +18,7 @@ struct RecordedPrompt {
       : kind(std::move(kind)), text(std::move(text)), caption(std::move(caption)), icon(icon),
         detail(std::move(detail)) {}
 
-  std::string kind;  // "message", "yesno", "yesnocancel", "open", "save"
+  std::string kind;  // "message", "yesno", "yesnocancel", "yesnoother", "open", "save"
   std::string text;  // message text, or the dialog title
   std::string caption;  // caption, or the file filter
   PromptIcon icon = PromptIcon::None;
@@ -72,6 +72,20 @@ class FakePrompts : public Prompts {
     }
     auto answer = yesNoCancelAnswers.front();
     yesNoCancelAnswers.pop_front();
+    return answer;
+  }
+  // Answers of askYesNoOther questions (recorded in seen as "yesnoother", the third button's
+  // name as detail).
+  std::deque<PromptAnswer> yesNoOtherAnswers;
+  PromptAnswer askYesNoOther(const std::string& text, const std::string& other, const std::string& caption,
+                             PromptIcon icon) override {
+    seen.push_back({"yesnoother", text, caption, icon, other});
+    if (yesNoOtherAnswers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << text;
+      return PromptAnswer::No;
+    }
+    auto answer = yesNoOtherAnswers.front();
+    yesNoOtherAnswers.pop_front();
     return answer;
   }
   std::optional<std::string> askOpenPath(const std::string& title, const std::string& filter) override {
