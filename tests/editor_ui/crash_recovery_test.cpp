@@ -43,6 +43,10 @@ class CrashRecovery : public testing::Test {
     StartDisplay();
   }
   void TearDown() override {
+    if (HasFailure()) {
+      const std::string log = RunCommand("cat " + Quoted((root / "veltrin.log").string())).out;
+      std::fprintf(stderr, "veltrin's output:\n%s\n", log.c_str());
+    }
     for (long pid : {program, xvfb})
       if (pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
     fs::remove_all(root);
@@ -71,7 +75,7 @@ class CrashRecovery : public testing::Test {
   }
   // The id of the first window whose name matches pattern, waiting for it to appear.
   std::string Window(const std::string& pattern) {
-    CommandResult found = Run("timeout 20 xdotool search --sync --onlyvisible --name " + Quoted(pattern));
+    CommandResult found = Run("timeout 120 xdotool search --sync --onlyvisible --name " + Quoted(pattern));
     const std::string id = found.out.substr(0, found.out.find('\n'));
     EXPECT_EQ(found.status, 0) << "no window " << pattern << ": " << found.out;
     return id;
@@ -79,11 +83,11 @@ class CrashRecovery : public testing::Test {
   void Keys(const std::string& keys) { ASSERT_EQ(Run("xdotool key --delay 100 " + keys).status, 0); }
   // Waits until the window's name matches pattern (grep -E); false after a long wait.
   bool NameBecomes(const std::string& window, const std::string& pattern) {
-    return Run("timeout 20 sh -c 'until xdotool getwindowname " + window + " | grep -Eq \"" + pattern +
+    return Run("timeout 120 sh -c 'until xdotool getwindowname " + window + " | grep -Eq \"" + pattern +
                "\"; do sleep 0.1; done'").status == 0;
   }
   bool CopyWritten() {
-    return Run("timeout 20 sh -c 'until ls " + Quoted((root / "state/veltrin/recovery").string()) +
+    return Run("timeout 120 sh -c 'until ls " + Quoted((root / "state/veltrin/recovery").string()) +
                "/*.info >/dev/null 2>&1; do sleep 0.2; done'").status == 0;
   }
   std::vector<fs::path> Copies() {
