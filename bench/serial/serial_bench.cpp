@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/emulator.h"
+
 #include "common/prompts.h"
 #include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/transfer_session.h"
@@ -34,36 +36,7 @@ class SilentPrompts : public Prompts {
   std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return {}; }
 };
 
-struct Emulator {
-  pid_t pid = -1;
-  std::string pty;
-  explicit Emulator(std::vector<std::string> args) {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid = ::fork();
-    if (pid == 0) {
-      ::dup2(out[1], 1);
-      std::string program = std::string(PROJECT_BIN_DIR) + "/rxemu";
-      std::vector<char*> argv{program.data()};
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      ::execv(program.c_str(), argv.data());
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    char c;
-    while (::read(out[0], &c, 1) == 1 && c != '\n') pty += c;
-    fd = out[0];
-  }
-  ~Emulator() {
-    if (pid > 0) {
-      ::kill(pid, SIGTERM);
-      ::waitpid(pid, nullptr, 0);
-    }
-    if (fd >= 0) ::close(fd);
-  }
-  int fd = -1;
-};
+using benchsupport::Emulator;
 
 std::string MakeImage(std::size_t fileLength) {
   std::vector<uint8_t> bytes(fileLength);
