@@ -64,7 +64,11 @@ class CrashRecovery : public testing::Test {
   }
   // A command line run against the test's display, state and settings folders.
   CommandResult Run(const std::string& command) {
-    return RunCommand("env DISPLAY=" + display + " QT_QPA_PLATFORM=xcb HOME=" + Quoted((root / "home").string()) +
+    // In the sanitizer build, strict string checks would stop the program in the X keyboard
+    // library (its strndup reads a buffer without a terminating zero, within the length it
+    // is given); our own code keeps every other check.
+    return RunCommand("env ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0\" DISPLAY=" + display +
+                      " QT_QPA_PLATFORM=xcb HOME=" + Quoted((root / "home").string()) +
                       " XDG_STATE_HOME=" + Quoted((root / "state").string()) + " XDG_CONFIG_HOME=" +
                       Quoted((root / "config").string()) + " " + command);
   }
