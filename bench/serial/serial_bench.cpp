@@ -38,19 +38,7 @@ class SilentPrompts : public Prompts {
 
 using benchsupport::Emulator;
 
-std::string MakeImage(std::size_t fileLength) {
-  std::vector<uint8_t> bytes(fileLength);
-  uint32_t sum = 0;
-  for (std::size_t i = 28; i < fileLength; ++i) sum += bytes[i] = static_cast<uint8_t>(i * 31 + 7);
-  const uint32_t length = static_cast<uint32_t>(fileLength - 28), inverted = ~sum;
-  for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<uint8_t>(length >> (8 * i));
-  for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<uint8_t>(inverted >> (8 * i));
-  std::string path = "/tmp/serial_bench_image_" + std::to_string(::getpid()) + ".bin";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return path;
-}
+std::string MakeImage(std::size_t fileLength) { return benchsupport::MakeImage("serial_bench_image", fileLength); }
 
 // Runs one image download; returns seconds from Start to the end, or a negative value.
 double RunImage(const std::string& pty, const std::string& image) {

@@ -25,19 +25,7 @@ const std::string kBin = PROJECT_BIN_DIR;
 
 using benchsupport::Emulator;
 
-std::string MakeImage(std::size_t fileLength) {
-  std::vector<uint8_t> bytes(fileLength);
-  uint32_t sum = 0;
-  for (std::size_t i = 28; i < fileLength; ++i) sum += bytes[i] = static_cast<uint8_t>(i * 31 + 7);
-  const uint32_t length = static_cast<uint32_t>(fileLength - 28), inverted = ~sum;
-  for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<uint8_t>(length >> (8 * i));
-  for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<uint8_t>(inverted >> (8 * i));
-  std::string path = "/tmp/several_receivers_bench_" + std::to_string(::getpid()) + ".bin";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return path;
-}
+std::string MakeImage(std::size_t fileLength) { return benchsupport::MakeImage("several_receivers_bench", fileLength); }
 
 struct CliRun {
   int status = -1;
