@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "database/sdx_header.h"
 
 namespace chdb {
@@ -14,14 +14,14 @@ namespace chdb {
 // payload buffer: no correct file is larger than the header and a block of kPayloadCapacity.
 inline constexpr std::size_t kSdxFileLimit = kSdxHeaderSize + kPayloadCapacity;
 
-inline InputFile ReadSdxInput(const std::string& path) { return ReadInputFile(path, kSdxFileLimit); }
+inline files::InputFile ReadSdxInput(const std::string& path) { return files::ReadInputFile(path, kSdxFileLimit); }
 
 // Why an SDX file was refused before it was read: the input file's reason, with the limit of a
 // file too large explained.
-inline std::string SdxInputRefusal(const InputFile& file) {
-  if (file.refusal != InputRefusal::TooLarge) return file.Reason();
+inline std::string SdxInputRefusal(const files::InputFile& file) {
+  if (file.refusal != files::InputRefusal::TooLarge) return file.Reason();
   return "is larger than the largest SDX file (" + std::to_string(kSdxFileLimit) + " bytes: the " +
-         std::to_string(kSdxHeaderSize) + "-byte header and at most " + SizeText(kPayloadCapacity) +
+         std::to_string(kSdxHeaderSize) + "-byte header and at most " + files::SizeText(kPayloadCapacity) +
          " of compressed data)";
 }
 

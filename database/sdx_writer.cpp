@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "atomic_file.h"
+#include "common/files/atomic_file.h"
 #include "sdx_file.h"
 
 namespace chdb {
@@ -113,7 +113,7 @@ WriteOutcome WriteSdxFile(const std::string& path, ChannelDatabase& db) {
   WriteOutcome outcome = WriteOutcome::Written;
   const std::vector<uint8_t> image = BuildSdxImage(db, outcome);
   if (outcome != WriteOutcome::Written) return outcome;
-  return WriteFileAtomically(path, {{image.data(), image.size()}}) ? WriteOutcome::Written
+  return files::WriteFileAtomically(path, {{image.data(), image.size()}}) ? WriteOutcome::Written
                                                                      : WriteOutcome::CannotOpen;
 }
 

@@ -15,7 +15,7 @@
 #include "common/prompts.h"
 #include "database/default_database.h"
 #include "database/records.h"
-#include "editor/satellites/html_import.h"
+#include "editor/exchange/html_import.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The largest VDR list and the largest scan table of the shared data imported into the sample
 // database, each against reading the same file and splitting it into lines (the goal: an
-// import within 2 times that). Files are read as the programs read them: chdb::ReadInputFile. Each import starts from the sample database as read: the
+// import within 2 times that). Files are read as the programs read them: files::ReadInputFile. Each import starts from the sample database as read: the
 // imports only append, so putting the counts back undoes one.
 #include <benchmark/benchmark.h>
 
@@ -11,13 +11,13 @@
 #include <string_view>
 #include <vector>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "database/records.h"
 #include "database/sdx_file.h"
 #include "editor/exchange/scan_table_reader.h"
 #include "editor/exchange/tuning_import.h"
 #include "editor/exchange/vdr_channels_reader.h"
-#include "editor/satellites/html_import.h"
+#include "editor/exchange/html_import.h"
 #include "editor/satellites/satellite_ops.h"
 
 namespace {
@@ -76,7 +76,7 @@ class SampleDatabase {
   bool ok_ = false;
 };
 
-chdb::InputFile ReadWhole(const std::string& path) { return chdb::ReadInputFile(path, chdb::kTextFileLimit); }
+files::InputFile ReadWhole(const std::string& path) { return files::ReadInputFile(path, files::kTextFileLimit); }
 
 void SetBytes(benchmark::State& state, const std::string& path) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(path)));
@@ -88,7 +88,7 @@ void BM_ReadAndSplitLines(benchmark::State& state) {
   const std::string& path = PathOf(static_cast<int>(state.range(0)));
   std::vector<std::string_view> lines;
   for (auto _ : state) {
-    const chdb::InputFile file = chdb::ReadInputFile(path, chdb::kTextFileLimit);
+    const files::InputFile file = files::ReadInputFile(path, files::kTextFileLimit);
     lines.clear();
     std::string_view rest = veltrin::TextOf(file.bytes);
     while (!rest.empty()) {
@@ -141,11 +141,11 @@ void BM_ImportVdrList(benchmark::State& state) {
 
 // The readers alone, without the file read and the import: where an import's time goes.
 void BM_ReadVdrListOnly(benchmark::State& state) {
-  const chdb::InputFile file = ReadWhole(VdrListPath());
+  const files::InputFile file = ReadWhole(VdrListPath());
   for (auto _ : state) benchmark::DoNotOptimize(veltrin::ReadVdrChannels(veltrin::TextOf(file.bytes)));
 }
 void BM_ReadScanTableOnly(benchmark::State& state) {
-  const chdb::InputFile file = ReadWhole(ScanTablePath());
+  const files::InputFile file = ReadWhole(ScanTablePath());
   for (auto _ : state) benchmark::DoNotOptimize(veltrin::ReadScanTable(veltrin::TextOf(file.bytes)));
 }
 

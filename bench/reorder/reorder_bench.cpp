@@ -13,7 +13,7 @@
 
 #include "bench/support/full_database.h"
 #include "database/fav_groups.h"
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "database/sdx_file.h"
 #include "database/sdx_input.h"
 #include "editor/channels/reorder_like_reference.h"
@@ -55,7 +55,7 @@ const Files& TheFiles() {
 }
 
 std::unique_ptr<chdb::ChannelDatabase> Open(const std::string& path) {
-  const chdb::InputFile file = chdb::ReadSdxInput(path);
+  const files::InputFile file = chdb::ReadSdxInput(path);
   auto db = std::make_unique<chdb::ChannelDatabase>();
   if (!file || !chdb::ReadSdxBytes(file.bytes.data(), file.bytes.size(), *db)) return nullptr;
   chdb::RebuildFavGroups(*db);

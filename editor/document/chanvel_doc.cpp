@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "database/atomic_file.h"
+#include "common/files/atomic_file.h"
 #include "database/default_database.h"
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
@@ -76,7 +76,7 @@ bool CChanvelDoc::OnNewDatabase() {
   if (!path) return false;
 
   // The file starts empty; its content is written by the first Save.
-  if (!chdb::WriteFileAtomically(*path, {})) {
+  if (!files::WriteFileAtomically(*path, {})) {
     prompts_.message("Can not save file!", "", PromptIcon::Stop);
     return false;
   }
@@ -99,7 +99,7 @@ bool CChanvelDoc::OnOpenDatabase() {
   if (!chosen) return false;
 
   // Only a regular file within the size of an SDX file is read; a FIFO or a device never stalls.
-  const chdb::InputFile input = chdb::ReadSdxInput(*chosen);
+  const files::InputFile input = chdb::ReadSdxInput(*chosen);
   if (!input) {
     TellSdxRefusal(prompts_, *chosen, input);
     return false;

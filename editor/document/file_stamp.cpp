@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 
 namespace veltrin {
 
@@ -21,7 +21,7 @@ FileStamp StampOfFile(const std::string& path) {
   stamp.exists = true;
   stamp.size = static_cast<uint64_t>(info.st_size);
   stamp.modifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
-  const chdb::InputFile file = chdb::ReadInputFile(path, kChecksumLimit);
+  const files::InputFile file = files::ReadInputFile(path, kChecksumLimit);
   if (file) {
     stamp.size = file.bytes.size();
     stamp.checksum = static_cast<uint32_t>(crc32(0L, file.bytes.data(), static_cast<uInt>(file.bytes.size())));

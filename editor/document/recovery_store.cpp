@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "database/atomic_file.h"
+#include "common/files/atomic_file.h"
 #include "database/sdx_file.h"
 
 namespace veltrin {
@@ -156,7 +156,7 @@ std::vector<RecoveryCopy> RecoveryStore::List() const {
     if (path.extension() != kDescriptionSuffix) continue;
     RecoveryCopy copy;
     copy.id = path.stem().string();
-    const chdb::InputFile description = chdb::ReadInputFile(path.string(), chdb::kTextFileLimit);
+    const files::InputFile description = files::ReadInputFile(path.string(), files::kTextFileLimit);
     copy.described =
         description && ParseDescription(std::string(description.bytes.begin(), description.bytes.end()), copy);
     if (!copy.described) copy.name = path.string();
@@ -175,14 +175,14 @@ bool RecoveryStore::Write(const RecoveryCopy& copy, const std::vector<uint8_t>& 
   if (error) return false;
   fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::replace, error);
   // The database first: a description always names a complete copy.
-  if (!chdb::WriteFileAtomically(ImagePath(copy.id), {{image.data(), image.size()}})) return false;
+  if (!files::WriteFileAtomically(ImagePath(copy.id), {{image.data(), image.size()}})) return false;
   const std::string text = DescriptionText(copy);
-  return chdb::WriteFileAtomically(DescriptionPath(copy.id),
+  return files::WriteFileAtomically(DescriptionPath(copy.id),
                                    {{reinterpret_cast<const uint8_t*>(text.data()), text.size()}});
 }
 
-chdb::InputFile RecoveryStore::ReadImage(const RecoveryCopy& copy) const {
-  return chdb::ReadInputFile(ImagePath(copy.id), kImageLimit);
+files::InputFile RecoveryStore::ReadImage(const RecoveryCopy& copy) const {
+  return files::ReadInputFile(ImagePath(copy.id), kImageLimit);
 }
 
 void RecoveryStore::Remove(const std::string& id) const {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "database/records.h"
 #include "editor/document/file_stamp.h"
 
@@ -53,7 +53,7 @@ class RecoveryStore {
   // Replaces the copy copy.id with image (an SDX file) and its description, each atomically.
   bool Write(const RecoveryCopy& copy, const std::vector<uint8_t>& image) const;
   // Reads a copy's database file.
-  chdb::InputFile ReadImage(const RecoveryCopy& copy) const;
+  files::InputFile ReadImage(const RecoveryCopy& copy) const;
   void Remove(const std::string& id) const;
 
   std::string ImagePath(const std::string& id) const { return folder_ + "/" + id + ".sdx"; }

@@ -12,8 +12,8 @@ inline constexpr const char* kCannotOpenSdxText = "Can't not open the file!";
 
 // "Can't not open the file!"; for a device, a FIFO or a file too large to be an SDX file, with
 // the cause under it, since nothing else would tell the user why.
-inline void TellSdxRefusal(Prompts& prompts, const std::string& path, const chdb::InputFile& input) {
-  if (input.refusal == chdb::InputRefusal::NotRegularFile || input.refusal == chdb::InputRefusal::TooLarge)
+inline void TellSdxRefusal(Prompts& prompts, const std::string& path, const files::InputFile& input) {
+  if (input.refusal == files::InputRefusal::NotRegularFile || input.refusal == files::InputRefusal::TooLarge)
     prompts.messageWithDetail(kCannotOpenSdxText, path + " " + chdb::SdxInputRefusal(input) + ".", "",
                               PromptIcon::Exclamation);
   else

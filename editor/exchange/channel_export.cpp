@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "database/atomic_file.h"
+#include "common/files/atomic_file.h"
 #include "editor/document/chanvel_doc.h"
 #include "editor/exchange/tuning_entries.h"
 
@@ -39,7 +39,7 @@ std::optional<ExportFormat> ExportFormatOfPath(std::string_view path) {
 }
 
 bool WriteExportFile(const std::string& path, const std::string& bytes) {
-  return chdb::WriteFileAtomically(path, {{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}});
+  return files::WriteFileAtomically(path, {{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}});
 }
 
 bool ExportChannelsCommand(const chdb::ChannelDatabase& db, Prompts& prompts, const ExportOptionsDialog& dialog) {

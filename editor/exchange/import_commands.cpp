@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "database/name_charset.h"
 #include "editor/exchange/scan_table_reader.h"
-#include "editor/satellites/html_import.h"
+#include "editor/exchange/html_import.h"
 #include "editor/satellites/satellite_ops.h"
 
 namespace veltrin {
@@ -21,14 +21,14 @@ bool IsFolder(const char* path) {
 
 // The file's bytes; nothing (after telling the user) when it cannot be read or is no regular
 // file within the size of a real list.
-std::optional<chdb::InputFile> ReadImportFile(Prompts& prompts, const std::string& path, const char* caption) {
-  chdb::InputFile file = chdb::ReadInputFile(path, chdb::kTextFileLimit);
+std::optional<files::InputFile> ReadImportFile(Prompts& prompts, const std::string& path, const char* caption) {
+  files::InputFile file = files::ReadInputFile(path, files::kTextFileLimit);
   if (file) return file;
   std::string detail;
   switch (file.refusal) {
-    case chdb::InputRefusal::Folder:
-    case chdb::InputRefusal::NotRegularFile: detail = "It " + file.Reason() + ": choose a file."; break;
-    case chdb::InputRefusal::TooLarge:
+    case files::InputRefusal::Folder:
+    case files::InputRefusal::NotRegularFile: detail = "It " + file.Reason() + ": choose a file."; break;
+    case files::InputRefusal::TooLarge:
       detail = "It " + file.Reason() + ", far more than any scan table or channel list.";
       break;
     default: detail = "Check that it exists and that you may read it (" + file.Reason() + ")."; break;

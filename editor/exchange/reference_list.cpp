@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "database/fav_groups.h"
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "database/name_charset.h"
 #include "database/sdx_file.h"
 #include "database/sdx_input.h"
@@ -268,11 +268,11 @@ std::optional<ReferenceList> ReadReferenceBytes(const std::vector<uint8_t>& byte
 
 std::optional<ReferenceList> ReadReferenceFile(const std::string& path, const chdb::ChannelDatabase& edited,
                                                std::string& error) {
-  const chdb::InputFile file = chdb::ReadInputFile(path, chdb::kTextFileLimit);
+  const files::InputFile file = files::ReadInputFile(path, files::kTextFileLimit);
   if (!file) {
     switch (file.refusal) {
-      case chdb::InputRefusal::CannotOpen: error = "cannot open: " + file.Reason(); break;
-      case chdb::InputRefusal::ReadFailed: error = "cannot read the file: " + file.Reason(); break;
+      case files::InputRefusal::CannotOpen: error = "cannot open: " + file.Reason(); break;
+      case files::InputRefusal::ReadFailed: error = "cannot read the file: " + file.Reason(); break;
       default: error = file.Reason(); break;
     }
     return std::nullopt;

@@ -119,7 +119,7 @@ bool RecoveryKeeper::OfferCopies(const std::string& preferredFile) {
                       PromptIcon::Exclamation);
       continue;
     }
-    const chdb::InputFile image = writer_.Store().ReadImage(copy);
+    const files::InputFile image = writer_.Store().ReadImage(copy);
     auto check = std::make_unique<chdb::ChannelDatabase>();
     if (!image || !chdb::ReadSdxBytes(image.bytes.data(), image.bytes.size(), *check)) {
       const std::string reason = image ? "it is not a correct SDX file" : image.Reason();

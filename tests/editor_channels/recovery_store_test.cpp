@@ -133,7 +133,7 @@ TEST_F(RecoveryStoreTest, WriteListReadRemove) {
   EXPECT_TRUE(copies[1].described);
   EXPECT_EQ(copies[1].original, "/home/u/a.sdx");
   EXPECT_EQ(copies[0].name, "untitled");
-  const chdb::InputFile read = store.ReadImage(copies[1]);
+  const files::InputFile read = store.ReadImage(copies[1]);
   ASSERT_TRUE(read);
   EXPECT_EQ(read.bytes, image);
 
@@ -173,7 +173,7 @@ TEST_F(RecoveryStoreTest, WriterKeepsTheOrderAsked) {
     writer.Remove("b");
     writer.Flush();
     EXPECT_EQ(Ids(store.List()), (std::vector<std::string>{"a"}));
-    const chdb::InputFile a = store.ReadImage(store.List()[0]);
+    const files::InputFile a = store.ReadImage(store.List()[0]);
     EXPECT_EQ(a.bytes, std::vector<uint8_t>{2});
     EXPECT_EQ(store.List()[0].writtenAt, 2);
     writer.Write(Copy("c", 4), {4});

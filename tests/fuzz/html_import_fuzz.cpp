@@ -10,7 +10,7 @@
 
 #include "common/prompts.h"
 #include "database/records.h"
-#include "editor/satellites/html_import.h"
+#include "editor/exchange/html_import.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "console.h"
 #include "several_ports.h"
 #include "upgrade/logo/convert_logo.h"
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "upgrade/serial/database_exchange.h"
 #include "upgrade/serial/file_checks.h"
 #include "upgrade/serial/port_list.h"
@@ -263,8 +263,8 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   if (const int readStatus = ReadReceiverDatabase(args, console, prompts, readBack); readStatus != kOk)
     return readStatus;
   // Under the same rules as when it was sent: a file swapped for a FIFO meanwhile never blocks.
-  const chdb::InputFile sent =
-      chdb::ReadInputFile(args.file, upgrade::TransferFileLimit(UpgradeMode::DownloadData));
+  const files::InputFile sent =
+      files::ReadInputFile(args.file, upgrade::TransferFileLimit(UpgradeMode::DownloadData));
   const std::string difference = upgrade::FirstSdxDifference(sent.bytes, readBack);
   if (!difference.empty()) {
     console.ErrorLine("ostrak-cli: the receiver does not hold the list that was sent: " + difference);

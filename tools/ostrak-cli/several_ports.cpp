@@ -56,7 +56,7 @@ struct PreparedFile {
 
 // The firmware image or SDX file, read once and checked as the dialog's Open checks it.
 PreparedFile ReadCheckedFile(UpgradeMode mode, const std::string& path, Console& console, Prompts& prompts) {
-  chdb::InputFile input = chdb::ReadInputFile(path, upgrade::TransferFileLimit(mode));
+  files::InputFile input = files::ReadInputFile(path, upgrade::TransferFileLimit(mode));
   if (!input) {
     prompts.messageWithDetail(upgrade::text::kAbort, upgrade::FileRefusalText(path, input, mode),
                               upgrade::text::kCaptionUpgrade, PromptIcon::Stop);
@@ -78,7 +78,7 @@ PreparedFile ReadCheckedFile(UpgradeMode mode, const std::string& path, Console&
 // The picture converted into logo.bin in the current folder, then read once; refused as the
 // dialog's Open refuses it (status 1, as with one port).
 PreparedFile ConvertedLogo(UpgradeMode mode, const std::string& picture, Console& console, Prompts& prompts) {
-  chdb::InputFile refusal;
+  files::InputFile refusal;
   if (!upgrade::OpenTransferFile(picture, logo::kPictureFileLimit, &refusal)) {
     prompts.messageWithDetail(upgrade::text::kAbort, upgrade::FileRefusalText(picture, refusal, mode),
                               upgrade::text::kCaptionFirmware, PromptIcon::Stop);
@@ -93,7 +93,7 @@ PreparedFile ConvertedLogo(UpgradeMode mode, const std::string& picture, Console
       prompts.message(upgrade::text::kPictureNotSupported, upgrade::text::kCaptionFirmware, PromptIcon::Stop);
     return {.status = 1, .bytes = nullptr};
   }
-  chdb::InputFile input = chdb::ReadInputFile(logo::kLogoFileName, upgrade::TransferFileLimit(mode));
+  files::InputFile input = files::ReadInputFile(logo::kLogoFileName, upgrade::TransferFileLimit(mode));
   if (!input) {
     prompts.message(upgrade::text::kOpenFailed, upgrade::text::kCaptionUpgrade, PromptIcon::Stop);
     return {.status = 1, .bytes = nullptr};

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "database/atomic_file.h"
+#include "common/files/atomic_file.h"
 
 namespace rxemu {
 namespace {
@@ -244,7 +244,7 @@ void Receiver::SendUploadFrame(bool resend) {
 }
 
 bool Receiver::Store(const std::string& path, const std::vector<uint8_t>& bytes) {
-  bool ok = chdb::WriteFileAtomically(path, {{bytes.data(), bytes.size()}});
+  bool ok = files::WriteFileAtomically(path, {{bytes.data(), bytes.size()}});
   if (!ok) line_.Event("cannot write " + path);
   return ok;
 }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "commands.h"
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "database/name_charset.h"
-#include "editor/satellites/html_import.h"
+#include "editor/exchange/html_import.h"
 
 namespace cli {
 
@@ -38,13 +38,13 @@ int RunImportHtml(const Args& args) {
   if (!db) return 1;
   // A page that cannot be opened goes through the import, which tells so for each pass; a file
   // that is no page (a folder, a device, a binary, an empty file) is refused here at once.
-  const chdb::InputFile file = chdb::ReadInputFile(args[1], chdb::kTextFileLimit);
+  const files::InputFile file = files::ReadInputFile(args[1], files::kTextFileLimit);
   std::optional<std::string> page;
   if (file) {
     page.emplace(file.bytes.begin(), file.bytes.end());
     if (!veltrin::HasListingRow(*page))
       return Fail(args[1] + ": not a saved listing page (no transponder row found); " + args[2] + " not written");
-  } else if (file.refusal != chdb::InputRefusal::CannotOpen) {
+  } else if (file.refusal != files::InputRefusal::CannotOpen) {
     return Fail(args[1] + ": " + ReadRefusal(file) + "; " + args[2] + " not written");
   }
   PrintedPrompts prompts;

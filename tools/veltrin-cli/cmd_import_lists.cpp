@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "commands.h"
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "editor/exchange/scan_table_reader.h"
 #include "editor/exchange/tuning_import.h"
-#include "editor/satellites/html_import.h"
+#include "editor/exchange/html_import.h"
 #include "editor/satellites/satellite_ops.h"
 
 namespace cli {
@@ -68,8 +68,8 @@ bool SatelliteExists(const chdb::ChannelDatabase& db, const ImportArgs& args) {
 
 // The file to import, read whole; nothing (after saying why, and that OUT is not written) when it
 // cannot be read or is no regular file within the size of a real list.
-std::optional<chdb::InputFile> ReadListFile(const ImportArgs& args) {
-  chdb::InputFile file = chdb::ReadInputFile(args.file, chdb::kTextFileLimit);
+std::optional<files::InputFile> ReadListFile(const ImportArgs& args) {
+  files::InputFile file = files::ReadInputFile(args.file, files::kTextFileLimit);
   if (!file) {
     Fail(args.file + ": " + ReadRefusal(file) + "; " + args.out + " not written");
     return std::nullopt;

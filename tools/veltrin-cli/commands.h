@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "database/records.h"
 
 namespace cli {
@@ -47,7 +47,7 @@ std::string WriteRefusal(const std::string& path);
 
 // Why an input file was refused: "cannot read the file: <errno text>" when opening or reading
 // failed, else the refusal itself ("is a folder", "is larger than 16 MiB").
-std::string ReadRefusal(const chdb::InputFile& file);
+std::string ReadRefusal(const files::InputFile& file);
 
 // Flushes standard output before a message on stderr or a file written, so that they come in
 // order; the cause of the first write that failed is kept for the check at the end of main.

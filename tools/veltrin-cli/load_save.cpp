@@ -9,18 +9,18 @@
 
 namespace cli {
 
-std::string ReadRefusal(const chdb::InputFile& file) {
+std::string ReadRefusal(const files::InputFile& file) {
   switch (file.refusal) {
-    case chdb::InputRefusal::CannotOpen: return "cannot open: " + file.Reason();
-    case chdb::InputRefusal::ReadFailed: return "cannot read the file: " + file.Reason();
+    case files::InputRefusal::CannotOpen: return "cannot open: " + file.Reason();
+    case files::InputRefusal::ReadFailed: return "cannot read the file: " + file.Reason();
     default: return file.Reason();
   }
 }
 
 std::unique_ptr<chdb::ChannelDatabase> LoadDatabase(const std::string& path) {
-  const chdb::InputFile file = chdb::ReadSdxInput(path);
+  const files::InputFile file = chdb::ReadSdxInput(path);
   if (!file) {
-    Fail(path + ": " + (file.refusal == chdb::InputRefusal::TooLarge ? chdb::SdxInputRefusal(file) : ReadRefusal(file)));
+    Fail(path + ": " + (file.refusal == files::InputRefusal::TooLarge ? chdb::SdxInputRefusal(file) : ReadRefusal(file)));
     return nullptr;
   }
   auto db = std::make_unique<chdb::ChannelDatabase>();

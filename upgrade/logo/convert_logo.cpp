@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "database/atomic_file.h"
+#include "common/files/atomic_file.h"
 #include "upgrade/logo/bmp_reader.h"
 #include "upgrade/logo/encoder_library.h"
 #include "upgrade/logo/encoder_params.h"
@@ -58,7 +58,7 @@ std::optional<RgbPicture> LoadPicture(const std::string& path, Prompts& prompts)
 // no earlier "logo0.yuv" is left behind for the encoder to take for this picture. Returns the
 // system's reason for a failure, empty when the file was written.
 std::string WriteYcbcrFile(const std::vector<uint8_t>& frame) {
-  chdb::AtomicFile file(kYcbcrFileName);
+  files::AtomicFile file(kYcbcrFileName);
   std::string error;
   if (!file.Open()) {
     error = std::strerror(errno);

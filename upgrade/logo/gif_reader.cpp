@@ -55,8 +55,8 @@ std::vector<int> StoredRowOrder(int height, bool interlaced) {
 }  // namespace
 
 std::optional<RgbPicture> LoadGif(const std::string& path) {
-  chdb::InputFile refusal;
-  const int fd = chdb::OpenInputFile(path, kPictureFileLimit, refusal);
+  files::InputFile refusal;
+  const int fd = files::OpenInputFile(path, kPictureFileLimit, refusal);
   if (fd < 0) return std::nullopt;
   int error = 0;
   // The library takes the descriptor over: it is closed with the file, or at once on failure.

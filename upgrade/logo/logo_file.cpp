@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "database/atomic_file.h"
+#include "common/files/atomic_file.h"
 
 namespace logo {
 namespace {
@@ -43,7 +43,7 @@ std::array<uint8_t, upgrade::kImageHeaderSize> SerializeImageHeader(const upgrad
 }
 
 bool WriteLogoFile(const std::string& path, const std::vector<uint8_t>& stream, uint8_t logoKind) {
-  chdb::AtomicFile file(path);
+  files::AtomicFile file(path);
   if (!file.Open()) return false;
   const auto header = SerializeImageHeader(MakeLogoHeader(stream, logoKind));
   return file.Write(header.data(), header.size()) == header.size() &&

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 
 namespace logo {
 
@@ -17,8 +17,8 @@ inline constexpr std::size_t kPictureFileLimit = std::size_t{256} << 20;
 
 // The picture opened for binary reading, or nullptr when it is refused or cannot be opened.
 inline FILE* OpenPictureFile(const std::string& path) {
-  chdb::InputFile refusal;
-  const int fd = chdb::OpenInputFile(path, kPictureFileLimit, refusal);
+  files::InputFile refusal;
+  const int fd = files::OpenInputFile(path, kPictureFileLimit, refusal);
   if (fd < 0) return nullptr;
   FILE* file = ::fdopen(fd, "rb");
   if (!file) ::close(fd);

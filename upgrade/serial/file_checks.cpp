@@ -13,15 +13,15 @@ std::size_t TransferFileLimit(UpgradeMode mode) {
   return mode == UpgradeMode::DownloadData ? chdb::kSdxHeaderSize + chdb::kPayloadCapacity : kFlashBytes;
 }
 
-std::string FileRefusalText(const std::string& path, const chdb::InputFile& refusal, UpgradeMode mode) {
+std::string FileRefusalText(const std::string& path, const files::InputFile& refusal, UpgradeMode mode) {
   switch (refusal.refusal) {
-    case chdb::InputRefusal::None: return {};
-    case chdb::InputRefusal::CannotOpen:
-    case chdb::InputRefusal::ReadFailed: return "Cannot read " + path + ": " + refusal.Reason() + ".";
-    case chdb::InputRefusal::Folder: return path + " is a folder, not a file.";
-    case chdb::InputRefusal::NotRegularFile:
+    case files::InputRefusal::None: return {};
+    case files::InputRefusal::CannotOpen:
+    case files::InputRefusal::ReadFailed: return "Cannot read " + path + ": " + refusal.Reason() + ".";
+    case files::InputRefusal::Folder: return path + " is a folder, not a file.";
+    case files::InputRefusal::NotRegularFile:
       return path + " is not a regular file (a device or a pipe, for example).";
-    case chdb::InputRefusal::TooLarge:
+    case files::InputRefusal::TooLarge:
       if (IsImageMode(mode) && refusal.limit == kFlashBytes)
         return path + " " + refusal.Reason() + ", the size of the receiver's flash.";
       if (mode == UpgradeMode::DownloadData)
@@ -68,7 +68,7 @@ bool CheckDatabaseFile(TransferFile& file, std::vector<uint8_t>& dataBuffer) {
 
 FileCheckOutcome CheckChosenFile(UpgradeMode mode, const std::string& path, Prompts& prompts) {
   FileCheckOutcome outcome;
-  chdb::InputFile refusal;
+  files::InputFile refusal;
   auto file = OpenTransferFile(path, TransferFileLimit(mode), &refusal);
   if (!file) {
     prompts.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, mode), text::kCaptionUpgrade,

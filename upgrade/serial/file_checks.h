@@ -26,7 +26,7 @@ std::size_t TransferFileLimit(UpgradeMode mode);
 
 // Why the file at path was refused when opened (refusal from OpenTransferFile), in a sentence
 // for the line under "abort!".
-std::string FileRefusalText(const std::string& path, const chdb::InputFile& refusal, UpgradeMode mode);
+std::string FileRefusalText(const std::string& path, const files::InputFile& refusal, UpgradeMode mode);
 
 // Passes when the file is exactly imageLength + 28 bytes and its payload sums to the
 // inverted sum in the header.

@@ -47,9 +47,9 @@ class PosixTransferFile : public TransferFile {
 
 }  // namespace
 
-std::unique_ptr<TransferFile> OpenTransferFile(const std::string& path, std::size_t limit, chdb::InputFile* refusal) {
-  chdb::InputFile outcome;
-  const int fd = chdb::OpenInputFile(path, limit, outcome);
+std::unique_ptr<TransferFile> OpenTransferFile(const std::string& path, std::size_t limit, files::InputFile* refusal) {
+  files::InputFile outcome;
+  const int fd = files::OpenInputFile(path, limit, outcome);
   if (refusal) *refusal = outcome;
   if (fd < 0) return nullptr;
   return std::make_unique<PosixTransferFile>(fd);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 
 namespace upgrade {
 
@@ -25,7 +25,7 @@ class TransferFile {
 // it is missing, unreadable, a folder, a device or a FIFO (refused before it is opened for
 // reading, so it never blocks), or larger than limit.
 std::unique_ptr<TransferFile> OpenTransferFile(const std::string& path, std::size_t limit,
-                                               chdb::InputFile* refusal = nullptr);
+                                               files::InputFile* refusal = nullptr);
 
 // Bytes held in memory, for tests and tools that already hold the content.
 class MemoryTransferFile : public TransferFile {

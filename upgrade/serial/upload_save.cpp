@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "database/atomic_file.h"
+#include "common/files/atomic_file.h"
 
 #include "upgrade/serial/numbered_backup.h"
 #include "upgrade/serial/path_names.h"
@@ -68,7 +68,7 @@ UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::
     prompts.message(text::kCantWrite, text::kCaptionUpgrade, PromptIcon::Stop);
     return result;
   }
-  result.written = chdb::WriteFileAtomically(result.path, {{file.data(), file.size()}});
+  result.written = files::WriteFileAtomically(result.path, {{file.data(), file.size()}});
   if (!result.written) {
     // The earlier file is still in place, unchanged: its backup would only be a duplicate.
     if (!backup.backupPath.empty()) ::unlink(backup.backupPath.c_str());

@@ -202,7 +202,7 @@ void UpgradeController::OpenCheckedFile() {
   auto chosen = prompts_.askOpenPath(text::kSelectFileTitle, database ? text::kDatabaseFilter : text::kSoftwareFilter);
   if (!chosen) return;
   const std::string path = AbsolutePath(*chosen);
-  chdb::InputFile refusal;
+  files::InputFile refusal;
   auto file = OpenTransferFile(path, TransferFileLimit(state_.mode), &refusal);
   if (!file) {
     prompts_.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, state_.mode), text::kCaptionUpgrade,
@@ -243,7 +243,7 @@ void UpgradeController::OpenPicture() {
   auto chosen = prompts_.askOpenPath(text::kSelectFileTitle, text::kPictureFilter);
   if (!chosen) return;
   const std::string path = AbsolutePath(*chosen);
-  chdb::InputFile refusal;
+  files::InputFile refusal;
   if (!OpenTransferFile(path, logo::kPictureFileLimit, &refusal)) {
     prompts_.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, state_.mode), text::kCaptionFirmware,
                                PromptIcon::Stop);

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "common/prompts.h"
-#include "database/atomic_file.h"
+#include "common/files/atomic_file.h"
 
 namespace veltrin {
 namespace {
@@ -72,7 +72,7 @@ PrintOutcome PrintSafely(QPrinter& printer, const std::function<bool(QPrinter&)>
     return {false, "the pages could not be printed"};
   }
 
-  chdb::AtomicFile file(QFile::encodeName(target).toStdString());
+  files::AtomicFile file(QFile::encodeName(target).toStdString());
   errno = 0;
   if (!file.Open()) return {false, std::strerror(errno ? errno : EIO)};
   const std::unique_ptr<QPrinter> pdf = PdfPrinterLike(printer, QString::fromStdString(file.WritablePath()));

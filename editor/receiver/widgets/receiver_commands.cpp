@@ -203,9 +203,9 @@ bool ReceiverCommands::RestoreBackup() {
   if (dialog.exec() != QDialog::Accepted) return false;
   const auto chosen = dialog.Chosen();
   if (!chosen) return false;
-  const chdb::InputFile backup = chdb::ReadSdxInput(chosen->path);
+  const files::InputFile backup = chdb::ReadSdxInput(chosen->path);
   if (!backup) {
-    const bool failed = backup.refusal == chdb::InputRefusal::CannotOpen || backup.refusal == chdb::InputRefusal::ReadFailed;
+    const bool failed = backup.refusal == files::InputRefusal::CannotOpen || backup.refusal == files::InputRefusal::ReadFailed;
     Tell("The backup " + chosen->path + " cannot be read: " + (failed ? "" : "it ") + chdb::SdxInputRefusal(backup) + ".",
          PromptIcon::Stop);
     return false;
@@ -217,7 +217,7 @@ bool ReceiverCommands::CompareWith() {
   if (!doc_.db().databaseOpen) return false;
   const auto path = doc_.prompts().askOpenPath("Compare With", kSdxOpenFilter);
   if (!path) return false;
-  const chdb::InputFile input = chdb::ReadSdxInput(*path);
+  const files::InputFile input = chdb::ReadSdxInput(*path);
   if (!input) {
     TellSdxRefusal(doc_.prompts(), *path, input);
     return false;

@@ -23,7 +23,7 @@
 #include "editor/document/widgets/print_resolution.h"
 #include "editor/exchange/import_commands.h"
 #include "editor/exchange/widgets/exchange_dialogs.h"
-#include "editor/satellites/html_import.h"
+#include "editor/exchange/html_import.h"
 #include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/settings_forms.h"
 #include "editor/satellites/widgets/dialog_controls.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "database/atomic_file.h"
+#include "common/files/atomic_file.h"
 #include "sdx_test_util.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST(AtomicFile, KilledWriterLeavesNothingBehind) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    chdb::AtomicFile file(dir.file("t.pdf"));
+    files::AtomicFile file(dir.file("t.pdf"));
     if (!file.Open()) _exit(2);
     file.Write("half a file", 11);
     raise(SIGKILL);
@@ -48,7 +48,7 @@ TEST(AtomicFile, WritablePathIsCommittedThroughALink) {
   ASSERT_EQ(chmod(dir.file("real.pdf").c_str(), 0640), 0);
   ASSERT_EQ(symlink("real.pdf", dir.file("link.pdf").c_str()), 0);
 
-  chdb::AtomicFile file(dir.file("link.pdf"));
+  files::AtomicFile file(dir.file("link.pdf"));
   ASSERT_TRUE(file.Open());
   const std::string path = file.WritablePath();
   ASSERT_FALSE(path.empty());

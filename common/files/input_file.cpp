@@ -1,4 +1,4 @@
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace chdb {
+namespace files {
 
 std::string SizeText(std::size_t bytes) {
   if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
@@ -98,4 +98,4 @@ InputFile ReadInputFile(const std::string& path, std::size_t limit) {
   return result;
 }
 
-}  // namespace chdb
+}  // namespace files

@@ -3,22 +3,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "sdx_test_util.h"
 
 namespace {
 
-using chdb::InputRefusal;
+using files::InputRefusal;
 
 TEST(InputFile, ReadsARegularFileUpToItsLimit) {
   testdb::TempDir dir;
   testdb::WriteBytes(dir.file("exact"), std::vector<uint8_t>(100, 'a'));
   testdb::WriteBytes(dir.file("empty"), {});
 
-  const chdb::InputFile exact = chdb::ReadInputFile(dir.file("exact"), 100);
+  const files::InputFile exact = files::ReadInputFile(dir.file("exact"), 100);
   ASSERT_TRUE(exact) << exact.Reason();
   EXPECT_EQ(exact.bytes, std::vector<uint8_t>(100, 'a'));
-  const chdb::InputFile empty = chdb::ReadInputFile(dir.file("empty"), 100);
+  const files::InputFile empty = files::ReadInputFile(dir.file("empty"), 100);
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty.bytes.empty());
 }
@@ -47,11 +47,11 @@ TEST(InputFile, RefusesWhatIsNoRegularFileOrTooLarge) {
       {dir.file("fifo"), 100, InputRefusal::NotRegularFile, "is not a regular file"},
       {"/dev/zero", 100, InputRefusal::NotRegularFile, "is not a regular file"},
       {dir.file("over"), 100, InputRefusal::TooLarge, "is larger than 100 bytes"},
-      {dir.file("sparse"), chdb::kTextFileLimit, InputRefusal::TooLarge, "is larger than 16 MiB"},
+      {dir.file("sparse"), files::kTextFileLimit, InputRefusal::TooLarge, "is larger than 16 MiB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    const chdb::InputFile file = chdb::ReadInputFile(c.path, c.limit);
+    const files::InputFile file = files::ReadInputFile(c.path, c.limit);
     EXPECT_FALSE(file);
     EXPECT_EQ(file.refusal, c.refusal);
     EXPECT_EQ(file.Reason(), c.reason);
@@ -60,9 +60,9 @@ TEST(InputFile, RefusesWhatIsNoRegularFileOrTooLarge) {
 }
 
 TEST(InputFile, SizeTextNamesTheUnit) {
-  EXPECT_EQ(chdb::SizeText(16u << 20), "16 MiB");
-  EXPECT_EQ(chdb::SizeText(64u << 10), "64 KiB");
-  EXPECT_EQ(chdb::SizeText(1000), "1000 bytes");
+  EXPECT_EQ(files::SizeText(16u << 20), "16 MiB");
+  EXPECT_EQ(files::SizeText(64u << 10), "64 KiB");
+  EXPECT_EQ(files::SizeText(1000), "1000 bytes");
 }
 
 }  // namespace

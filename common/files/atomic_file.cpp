@@ -10,7 +10,7 @@
 #include <memory>
 #include <random>
 
-namespace chdb {
+namespace files {
 namespace {
 
 std::string FolderOf(const std::string& path) {
@@ -133,4 +133,4 @@ bool WriteFileAtomically(const std::string& path, const std::vector<ByteSpan>& p
   return file.Commit();
 }
 
-}  // namespace chdb
+}  // namespace files

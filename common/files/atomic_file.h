@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace chdb {
+namespace files {
 
 class AtomicFile {
  public:
@@ -52,4 +52,4 @@ struct ByteSpan {
 // Writes the pieces in order through an AtomicFile; false when any step fails.
 bool WriteFileAtomically(const std::string& path, const std::vector<ByteSpan>& pieces);
 
-}  // namespace chdb
+}  // namespace files

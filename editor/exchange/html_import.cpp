@@ -1,11 +1,11 @@
-#include "editor/satellites/html_import.h"
+#include "editor/exchange/html_import.h"
 
 #include <array>
 #include <bitset>
 #include <cstdio>
 #include <cstring>
 
-#include "database/input_file.h"
+#include "common/files/input_file.h"
 #include "database/name_charset.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
@@ -296,7 +296,7 @@ std::optional<PageNameInfo> ParsePageFileName(std::string_view fileName, const I
 }
 
 std::optional<std::string> ReadPageFile(const std::string& path) {
-  const chdb::InputFile file = chdb::ReadInputFile(path, chdb::kTextFileLimit);
+  const files::InputFile file = files::ReadInputFile(path, files::kTextFileLimit);
   if (!file) return std::nullopt;
   return std::string(file.bytes.begin(), file.bytes.end());
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace chdb {
+namespace files {
 
 enum class InputRefusal { None, CannotOpen, Folder, NotRegularFile, TooLarge, ReadFailed };
 
@@ -37,4 +37,4 @@ int OpenInputFile(const std::string& path, std::size_t limit, InputFile& refusal
 // "16 MiB", "64 KiB", "1000 bytes": a limit as a message names it.
 std::string SizeText(std::size_t bytes);
 
-}  // namespace chdb
+}  // namespace files

@@ -114,7 +114,7 @@ std::vector<ImportedSatellite> ImportListingPageBytes(chdb::ChannelDatabase& db,
 std::vector<ImportedSatellite> ImportListingPageCommand(chdb::ChannelDatabase& db, Prompts& prompts);
 
 // The whole file, or nothing when it cannot be opened or read, or is not a regular file of at
-// most chdb::kTextFileLimit bytes.
+// most files::kTextFileLimit bytes.
 std::optional<std::string> ReadPageFile(const std::string& path);
 
 // True when either pass would find a transponder row in the page: it is a listing page.

@@ -1,4 +1,4 @@
-#include "editor/satellites/html_import.h"
+#include "editor/exchange/html_import.h"
 
 #include <gtest/gtest.h>
 
