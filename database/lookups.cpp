@@ -1,19 +1,21 @@
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "records.h"
 
 namespace chdb {
 
-ChannelDatabase::ChannelDatabase() {
-  std::memset(satellites.data(), 0, sizeof satellites);
-  std::memset(transponders.data(), 0, sizeof transponders);
-  std::memset(tvChannels.data(), 0, sizeof tvChannels);
-  std::memset(radioChannels.data(), 0, sizeof radioChannels);
-  std::memset(&settings, 0, sizeof settings);
-  std::memset(extraBlock, 0xFF, sizeof extraBlock);
-  std::memset(favGroups.data(), 0, sizeof favGroups);
-  std::memset(&header, 0, sizeof header);
+// The records, counts, settings, groups and header are zero from operator new; only the extra
+// block starts as an erased flash page.
+ChannelDatabase::ChannelDatabase() { std::memset(extraBlock, 0xFF, sizeof extraBlock); }
+
+void* ChannelDatabase::operator new(std::size_t size) {
+  if (void* memory = std::calloc(1, size)) return memory;
+  throw std::bad_alloc();
 }
+
+void ChannelDatabase::operator delete(void* memory) noexcept { std::free(memory); }
 
 int FindTransponderById(const ChannelDatabase& db, uint32_t tpId) {
   for (int i = 0; i < db.transponderCount; ++i)

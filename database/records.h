@@ -211,7 +211,10 @@ extern const std::array<const char*, kLanguageCount> kLanguageNames;
 
 enum class ServiceKind { Tv, Radio };
 
-// The one database an editor holds. About 4 MB: allocate it on the heap.
+// The one database an editor holds. About 4 MB, so always on the heap (std::make_unique): its
+// operator new hands out zeroed memory through calloc, which for a block this size maps fresh
+// zero pages without touching them. The tables then start zeroed at no cost, and opening a
+// file pays only for the pages of the records it reads.
 struct ChannelDatabase {
   std::array<SatelliteRecord, kMaxSatellites> satellites;
   int16_t satelliteCount = 0;
@@ -231,6 +234,8 @@ struct ChannelDatabase {
   std::string path;
 
   ChannelDatabase();
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory) noexcept;
 
   ChannelRecord* Channels(ServiceKind kind) {
     return kind == ServiceKind::Tv ? tvChannels.data() : radioChannels.data();
