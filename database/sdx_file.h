@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,9 @@ namespace chdb {
 // header with the checksum recomputed); favourite groups are left empty. On failure the
 // database contents are undefined until the next successful read or a new database.
 bool ReadSdxBytes(const uint8_t* data, std::size_t size, ChannelDatabase& db);
-// The same for an open file, read from its start.
-bool ReadSdxFile(std::FILE* file, ChannelDatabase& db);
+// The same for the file at path, read as the programs read an SDX file the user named (a
+// regular file within the largest size a correct file has); false when it cannot be read.
+bool ReadSdxFile(const std::string& path, ChannelDatabase& db);
 
 enum class WriteOutcome {
   Written,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sdx_file.h"
+#include "sdx_input.h"
 
 namespace chdb {
 namespace {
@@ -115,16 +116,9 @@ bool ReadSdxBytes(const uint8_t* data, std::size_t size, ChannelDatabase& db) {
   return true;
 }
 
-bool ReadSdxFile(std::FILE* file, ChannelDatabase& db) {
-  if (!file || std::fseek(file, 0, SEEK_END) != 0) return false;
-  long length = std::ftell(file);
-  if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
-  // The block of a correct file is never longer than what it inflates to, which fits the
-  // payload buffer; refuse anything larger before reading it into memory.
-  if (static_cast<unsigned long>(length) > kSdxHeaderSize + kPayloadCapacity) return false;
-  std::vector<uint8_t> bytes(static_cast<std::size_t>(length));
-  if (!bytes.empty() && std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
-  return ReadSdxBytes(bytes.data(), bytes.size(), db);
+bool ReadSdxFile(const std::string& path, ChannelDatabase& db) {
+  const files::InputFile file = ReadSdxInput(path);
+  return file && ReadSdxBytes(file.bytes.data(), file.bytes.size(), db);
 }
 
 }  // namespace chdb

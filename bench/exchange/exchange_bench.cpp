@@ -55,9 +55,7 @@ struct Counts {
 class SampleDatabase {
  public:
   SampleDatabase() : db_(std::make_unique<chdb::ChannelDatabase>()) {
-    std::FILE* file = std::fopen(EXAMPLES_DIR "/demo.sdx", "rb");
-    ok_ = file && chdb::ReadSdxFile(file, *db_);
-    if (file) std::fclose(file);
+    ok_ = chdb::ReadSdxFile(EXAMPLES_DIR "/demo.sdx", *db_);
     db_->databaseOpen = true;
     counts_ = {db_->satelliteCount, db_->transponderCount, db_->tvCount, db_->radioCount};
   }

@@ -97,10 +97,7 @@ class DemoDatabase : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     db_ = testdb::NewDatabase().release();
-    std::FILE* file = std::fopen(EXAMPLES_DIR "/demo.sdx", "rb");
-    ASSERT_NE(file, nullptr) << EXAMPLES_DIR "/demo.sdx";
-    const bool read = chdb::ReadSdxFile(file, *db_);
-    std::fclose(file);
+    const bool read = chdb::ReadSdxFile(EXAMPLES_DIR "/demo.sdx", *db_);
     ASSERT_TRUE(read);
   }
   static void TearDownTestSuite() {

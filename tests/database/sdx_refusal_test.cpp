@@ -96,16 +96,16 @@ TEST(SdxRefusal, PayloadLengthZeroUsesTheEstimate) {
   EXPECT_FALSE(Reads(file));  // now the estimate is too small for the stream
 }
 
-TEST(SdxRefusal, ReadFromAnOpenFile) {
+TEST(SdxRefusal, ReadFromAPath) {
   testdb::TempDir dir;
   testdb::WriteBytes(dir.file("g.sdx"), GoodFile());
-  std::FILE* f = std::fopen(dir.file("g.sdx").c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  std::fgetc(f);  // the reader starts from the beginning wherever the file stands
   auto db = std::make_unique<chdb::ChannelDatabase>();
-  EXPECT_TRUE(chdb::ReadSdxFile(f, *db));
-  std::fclose(f);
+  EXPECT_TRUE(chdb::ReadSdxFile(dir.file("g.sdx"), *db));
   EXPECT_EQ(db->tvCount, 40);
+  // What is no regular file, or is larger than any correct file, is not read at all.
+  EXPECT_FALSE(chdb::ReadSdxFile(dir.path().string(), *db));
+  EXPECT_FALSE(chdb::ReadSdxFile("/dev/zero", *db));
+  EXPECT_FALSE(chdb::ReadSdxFile(dir.file("missing.sdx"), *db));
 }
 
 }  // namespace

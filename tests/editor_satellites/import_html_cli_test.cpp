@@ -62,10 +62,7 @@ class ImportHtmlCli : public ::testing::Test {
   }
   std::unique_ptr<chdb::ChannelDatabase> Read(const std::string& path) {
     auto db = std::make_unique<chdb::ChannelDatabase>();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return nullptr;
-    bool ok = chdb::ReadSdxFile(file, *db);
-    std::fclose(file);
+    bool ok = chdb::ReadSdxFile(path, *db);
     return ok ? std::move(db) : nullptr;
   }
 

@@ -29,10 +29,7 @@ TEST(TreeCli, PrintsEveryNodeOfTheSampleDatabaseIndentedByLevel) {
   ASSERT_EQ(run.status, 0) << run.out;
 
   auto db = std::make_unique<chdb::ChannelDatabase>();
-  std::FILE* file = std::fopen(Demo().c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(chdb::ReadSdxFile(file, *db));
-  std::fclose(file);
+  ASSERT_TRUE(chdb::ReadSdxFile(Demo(), *db));
 
   std::vector<std::string> expected = {"All Services", "Antenna"};
   for (int s = 0; s < db->satelliteCount; ++s) {

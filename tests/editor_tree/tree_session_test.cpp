@@ -159,10 +159,7 @@ TEST_F(TreeSession, EveryChangeMadeInTheTreeReachesTheSavedFile) {
 
   // Read the file back with the database library.
   auto saved = std::make_unique<chdb::ChannelDatabase>();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(chdb::ReadSdxFile(file, *saved));
-  std::fclose(file);
+  ASSERT_TRUE(chdb::ReadSdxFile(path, *saved));
 
   ASSERT_EQ(saved->satelliteCount, satellites + 3);
   const chdb::SatelliteRecord& sat = saved->satellites[satellites];

@@ -23,10 +23,7 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 int TvCountOf(const std::string& path) {
   auto db = std::make_unique<chdb::ChannelDatabase>();
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return -1;
-  const bool read = chdb::ReadSdxFile(file, *db);
-  std::fclose(file);
+  const bool read = chdb::ReadSdxFile(path, *db);
   return read ? db->tvCount : -1;
 }
 

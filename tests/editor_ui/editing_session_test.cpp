@@ -106,11 +106,9 @@ TEST_F(WindowTest, EditingSessionThroughTheWindowIsSavedAndReadBack) {
   frame->Action("save")->trigger();
   EXPECT_FALSE(doc->IsModified());
 
-  chdb::ChannelDatabase readBack;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(chdb::ReadSdxFile(file, readBack));
-  std::fclose(file);
+  auto readBackHeld = std::make_unique<chdb::ChannelDatabase>();  // too large for the stack
+  chdb::ChannelDatabase& readBack = *readBackHeld;
+  ASSERT_TRUE(chdb::ReadSdxFile(path, readBack));
   EXPECT_EQ(TvNames(readBack), names);
   EXPECT_EQ(readBack.radioCount, radioCount);
 }

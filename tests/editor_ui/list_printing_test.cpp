@@ -101,11 +101,9 @@ TEST_F(WindowTest, CommandLinePrintWritesTheWholeListOfTheChosenKind) {
   EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
   const QString text = Squeezed(PdfText(pdf));
   EXPECT_TRUE(text.contains(QStringLiteral("|FAV5|FAV6|FAV7|FAV8|")));
-  chdb::ChannelDatabase db;
-  std::FILE* file = std::fopen(demo.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(chdb::ReadSdxFile(file, db));
-  std::fclose(file);
+  auto dbHeld = std::make_unique<chdb::ChannelDatabase>();  // too large for the stack
+  chdb::ChannelDatabase& db = *dbHeld;
+  ASSERT_TRUE(chdb::ReadSdxFile(demo, db));
   ExpectRadioRows(text, db);
 
   // A file that is not a database leaves no PDF behind.

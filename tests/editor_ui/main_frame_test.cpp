@@ -303,11 +303,9 @@ TEST_F(WindowTest, ClosingWithChangesAndYesWritesTheDatabase) {
   fake.yesNoAnswers.push_back(true);
   EXPECT_TRUE(frame->close());
 
-  chdb::ChannelDatabase readBack;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(chdb::ReadSdxFile(file, readBack));
-  std::fclose(file);
+  auto readBackHeld = std::make_unique<chdb::ChannelDatabase>();  // too large for the stack
+  chdb::ChannelDatabase& readBack = *readBackHeld;
+  ASSERT_TRUE(chdb::ReadSdxFile(path, readBack));
   EXPECT_EQ(chdb::FieldText(readBack.tvChannels[0].name, sizeof readBack.tvChannels[0].name), first);
 }
 

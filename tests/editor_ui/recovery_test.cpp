@@ -109,11 +109,9 @@ TEST_F(RecoveryTest, CrashLeavesACopyThatTheNextStartRestores) {
   EXPECT_EQ(ShownTitle(*frame), veltrin::OpenedFileTitle(path) + "*");
   EXPECT_FALSE(doc->UndoHistory().CanUndo());
   // The file itself still holds the database as it was before the edits.
-  chdb::ChannelDatabase original;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(chdb::ReadSdxFile(file, original));
-  std::fclose(file);
+  auto originalHeld = std::make_unique<chdb::ChannelDatabase>();  // too large for the stack
+  chdb::ChannelDatabase& original = *originalHeld;
+  ASSERT_TRUE(chdb::ReadSdxFile(path, original));
   EXPECT_NE(RoundTrip(original), edited);
 
   // Saving writes the recovered edits to the file and removes the copy.
@@ -122,10 +120,7 @@ TEST_F(RecoveryTest, CrashLeavesACopyThatTheNextStartRestores) {
   Keeper().Flush();
   EXPECT_FALSE(doc->IsModified());
   EXPECT_TRUE(Copies().empty());
-  file = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(file, nullptr);
-  ASSERT_TRUE(chdb::ReadSdxFile(file, original));
-  std::fclose(file);
+  ASSERT_TRUE(chdb::ReadSdxFile(path, original));
   EXPECT_EQ(RoundTrip(original), edited);
 }
 
@@ -250,11 +245,9 @@ TEST_F(RecoveryTest, UnreadableCopiesAreReportedAndKept) {
 class DiskChangeTest : public WindowTest {
  protected:
   void ChangeOnDisk(const std::string& path) {
-    chdb::ChannelDatabase other;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(chdb::ReadSdxFile(file, other));
-    std::fclose(file);
+    auto otherHeld = std::make_unique<chdb::ChannelDatabase>();  // too large for the stack
+    chdb::ChannelDatabase& other = *otherHeld;
+    ASSERT_TRUE(chdb::ReadSdxFile(path, other));
     --other.tvCount;  // the last channel goes
     ASSERT_EQ(chdb::WriteSdxFile(path, other), chdb::WriteOutcome::Written);
   }

@@ -37,11 +37,7 @@ class ExchangeCli : public ::testing::Test {
   }
   std::unique_ptr<chdb::ChannelDatabase> Read(const std::string& path) {
     auto db = std::make_unique<chdb::ChannelDatabase>();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    EXPECT_TRUE(file);
-    if (!file) return db;
-    EXPECT_TRUE(chdb::ReadSdxFile(file, *db));
-    std::fclose(file);
+    EXPECT_TRUE(chdb::ReadSdxFile(path, *db));
     return db;
   }
 

@@ -98,10 +98,7 @@ std::vector<ChannelFacts> Facts(const chdb::ChannelDatabase& db, chdb::ServiceKi
 
 TEST(ExportRoundTrip, TheSampleDatabaseComesBackFromItsChannelsConf) {
   auto db = std::make_unique<chdb::ChannelDatabase>();
-  std::FILE* file = std::fopen(PROJECT_SOURCE_DIR "/examples/demo.sdx", "rb");
-  ASSERT_TRUE(file);
-  ASSERT_TRUE(chdb::ReadSdxFile(file, *db));
-  std::fclose(file);
+  ASSERT_TRUE(chdb::ReadSdxFile(PROJECT_SOURCE_DIR "/examples/demo.sdx", *db));
   ASSERT_GT(db->tvCount, 100);
   ASSERT_GT(db->radioCount, 10);
   const auto tv = Facts(*db, chdb::ServiceKind::Tv);

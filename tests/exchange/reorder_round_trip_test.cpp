@@ -26,11 +26,7 @@ using chdb::ServiceKind;
 
 std::unique_ptr<chdb::ChannelDatabase> Sample() {
   auto db = std::make_unique<chdb::ChannelDatabase>();
-  std::FILE* file = std::fopen(PROJECT_SOURCE_DIR "/examples/demo.sdx", "rb");
-  EXPECT_TRUE(file);
-  if (!file) return db;
-  EXPECT_TRUE(chdb::ReadSdxFile(file, *db));
-  std::fclose(file);
+  EXPECT_TRUE(chdb::ReadSdxFile(PROJECT_SOURCE_DIR "/examples/demo.sdx", *db));
   chdb::RebuildFavGroups(*db);
   db->databaseOpen = true;
   return db;

@@ -1,9 +1,8 @@
 #include "tools/rxemu/receiver.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "common/files/atomic_file.h"
+#include "common/files/input_file.h"
 
 namespace rxemu {
 namespace {
@@ -207,8 +206,9 @@ void Receiver::StartUpload() {
   // Like a receiver, without a file to serve it sends the database it holds: the last one sent to it.
   std::vector<uint8_t> bytes = stored_;
   if (!o_.serveFile.empty()) {
-    std::ifstream in(o_.serveFile, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Larger than any correct database, so that a receiver that sends too much can be played.
+    constexpr std::size_t kServeLimit = std::size_t{64} << 20;
+    bytes = files::ReadInputFile(o_.serveFile, kServeLimit).bytes;
   }
   if (bytes.size() < 64) {
     line_.Event("no database to serve");

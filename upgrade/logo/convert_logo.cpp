@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/files/atomic_file.h"
+#include "common/files/input_file.h"
 #include "upgrade/logo/bmp_reader.h"
 #include "upgrade/logo/encoder_library.h"
 #include "upgrade/logo/encoder_params.h"
@@ -95,15 +96,10 @@ struct EncoderOutput {
 
 EncoderOutput ReadEncoderOutput() {
   EncoderOutput out;
-  FILE* file = std::fopen(kEncoderOutputName, "rb");
-  if (!file) return out;
-  std::vector<uint8_t> bytes(kMaxLogoStreamBytes + 1);
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
-  out.opened = !std::ferror(file);
-  std::fclose(file);
-  out.tooLong = got > kMaxLogoStreamBytes;
-  bytes.resize(got);
-  out.bytes = std::move(bytes);
+  files::InputFile file = files::ReadInputFile(kEncoderOutputName, kMaxLogoStreamBytes);
+  out.tooLong = file.refusal == files::InputRefusal::TooLarge;
+  out.opened = file || out.tooLong;
+  out.bytes = std::move(file.bytes);
   return out;
 }
 
