@@ -11,6 +11,7 @@
 #include "database/records.h"
 #include "editor/channels/channel_listing.h"
 #include "editor/channels/widgets/list_print_layout.h"
+#include "editor/document/widgets/paged_print_job.h"
 
 class QPainter;
 class QPaintDevice;
@@ -20,19 +21,15 @@ namespace veltrin {
 
 inline constexpr const char* kListPrintTitle = "Channel List";
 
-class ChannelListPrinter {
+class ChannelListPrinter : public PagedPrintJob {
  public:
   ChannelListPrinter(const chdb::ChannelDatabase& db, const ChannelListing& listing, std::vector<int> shownColumns);
 
   // Widths, fonts, line height, lines per page and page count for this device.
-  void Begin(QPaintDevice& device);
+  void Begin(QPaintDevice& device) override;
   // Draws one 1-based page; Begin must have run for the same device.
-  void PrintPage(QPainter& painter, int page) const;
-  // The whole job at the editor's print resolution (print_resolution.h), honouring a page
-  // range chosen in the printer dialog. False when the printer cannot be painted on.
-  bool Print(QPrinter& printer);
-
-  int PageCount() const { return pageCount_; }
+  void PrintPage(QPainter& painter, int page) const override;
+  int PageCount() const override { return pageCount_; }
   int LinesPerPage() const { return linesPerPage_; }
   int LineHeight() const { return lineHeight_; }
   int BodyFontTenths() const { return bodyTenths_; }

@@ -11,8 +11,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "database/name_charset.h"
 #include "editor/channels/widgets/channel_drag.h"
@@ -22,8 +20,6 @@
 #include "editor/channels/widgets/duplicates_dialog.h"
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/channels/widgets/show_info_dialog.h"
-#include "editor/document/widgets/print_preview.h"
-#include "editor/document/widgets/safe_pdf_print.h"
 
 namespace veltrin {
 
@@ -45,7 +41,8 @@ CChanvelView::ColumnWidths FirstWidths(const QFontMetrics& metrics) {
 
 }  // namespace
 
-CChanvelView::CChanvelView(CChanvelDoc& doc, QWidget* parent) : QTableView(parent), doc_(doc) {
+CChanvelView::CChanvelView(CChanvelDoc& doc, QWidget* parent)
+    : QTableView(parent), doc_(doc), printRunner_(doc, this) {
   setObjectName(QStringLiteral("channelList"));
   model_ = new ChannelTableModel(doc_.db(), listing_, this);
   setModel(model_);
@@ -225,41 +222,14 @@ void CChanvelView::OnShowChannelInfo() {
   RefreshListing(listing_.kind);
 }
 
-QPrinter& CChanvelView::Printer() {
-  if (printer_) return *printer_;
-  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>();
-  return *ownPrinter_;
-}
-
 void CChanvelView::OnPrint(bool withDialog) {
-  QPrinter& printer = Printer();
-  if (withDialog) {
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-  }
   ChannelListPrinter job(doc_.db(), listing_, model_->ShownColumnList());
-  PrintJob(printer, [&job](QPrinter& target) { return job.Print(target); });
-}
-
-bool CChanvelView::PrintJob(QPrinter& printer, const std::function<bool(QPrinter&)>& print) {
-  printer.setDocName(QString::fromStdString(doc_.Title()));
-  const PrintOutcome outcome = PrintSafely(printer, print);
-  ReportPrintOutcome(doc_.prompts(), printer, outcome);
-  return outcome.ok;
+  printRunner_.Print(job, withDialog);
 }
 
 void CChanvelView::OnPrintPreview() {
   ChannelListPrinter job(doc_.db(), listing_, model_->ShownColumnList());
-  PreviewJob pages;
-  pages.layOut = [&job](QPrinter& printer) {
-    job.Begin(printer);
-    return job.PageCount();
-  };
-  pages.drawPage = [&job](QPainter& painter, int page) { job.PrintPage(painter, page); };
-  pages.print = [this, &job](QPrinter& printer) {
-    return PrintJob(printer, [&job](QPrinter& target) { return job.Print(target); });
-  };
-  ExecPreviewWithRememberedPages(Printer(), std::move(pages), this);
+  printRunner_.Preview(job);
 }
 
 std::vector<QAction*> CChanvelView::AddSelectionActions(QMenu* menu) {

@@ -15,6 +15,7 @@
 #include "editor/channels/channel_commands.h"
 #include "editor/channels/channel_listing.h"
 #include "editor/document/chanvel_doc.h"
+#include "editor/document/widgets/print_runner.h"
 
 class QAction;
 class QMimeData;
@@ -59,7 +60,7 @@ class CChanvelView : public QTableView, public DocumentObserver {
   // The menu shown at a right press: the main menu's Edit menu.
   void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
   // The printer that Print, Print without dialog and Print Preview use; owned by the caller.
-  void SetPrinter(QPrinter* printer) { printer_ = printer; }
+  void SetPrinter(QPrinter* printer) { printRunner_.SetPrinter(printer); }
 
   void DatabaseOpened() override;
   void DatabaseClosed() override;
@@ -107,9 +108,6 @@ class CChanvelView : public QTableView, public DocumentObserver {
   std::vector<QAction*> AddSelectionActions(QMenu* menu);
   // Whether a drag carries this list's selected channels.
   bool IsOwnDrag(const QMimeData* data) const;
-  QPrinter& Printer();
-  // Prints through a safe save when the printer writes a PDF file; tells the user when it fails.
-  bool PrintJob(QPrinter& printer, const std::function<bool(QPrinter&)>& print);
 
   CChanvelDoc& doc_;
   ChannelListing listing_;
@@ -119,8 +117,7 @@ class CChanvelView : public QTableView, public DocumentObserver {
   ChannelTableModel* model_;
   std::unique_ptr<ChannelCommands> commands_;
   QMenu* popupMenu_ = nullptr;
-  QPrinter* printer_ = nullptr;
-  std::unique_ptr<QPrinter> ownPrinter_;
+  PrintRunner printRunner_;
 };
 
 }  // namespace veltrin
