@@ -401,8 +401,10 @@ TEST_F(DocumentTest, UntitledListIsModifiedAndSaveAsksForAName) {
   EXPECT_EQ(doc.db().favGroups[0].tvCount, 3);  // groups rebuilt as after Open
   EXPECT_EQ(view.events, (std::vector<std::string>{"opened", "title VQ Channel Editor --- Untitled (received from the receiver)"}));
 
-  doc.db().tvChannels[0].videoPid = 77;
-  doc.RecordChange("Edit Channel");
+  doc.Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 77;
+    return ChangedIf(true);
+  });
   ASSERT_TRUE(doc.Undo());
   EXPECT_TRUE(doc.IsModified());
 

@@ -57,8 +57,10 @@ TEST_F(WindowTest, TitleShowsAStarWhileThereAreUnsavedChanges) {
   const std::string opened = "Channel Editor v1.6 " + path;
   EXPECT_EQ(ShownTitle(*frame), opened);  // a "[*]" in the file name is shown as it is
 
-  Db().tvChannels[0].videoPid = 99;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 99;
+    return veltrin::ChangedIf(true);
+  });
   EXPECT_EQ(ShownTitle(*frame), opened + "*");
   frame->Action("undo")->trigger();
   EXPECT_EQ(ShownTitle(*frame), opened);
@@ -68,14 +70,18 @@ TEST_F(WindowTest, TitleShowsAStarWhileThereAreUnsavedChanges) {
   EXPECT_EQ(ShownTitle(*frame), opened);
 
   const std::string other = dir.filePath(QStringLiteral("other.sdx")).toStdString();
-  Db().tvChannels[0].videoPid = 98;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 98;
+    return veltrin::ChangedIf(true);
+  });
   fake.pathAnswers = {other};
   frame->Action("saveAs")->trigger();
   EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor --- " + other);
 
-  Db().tvChannels[0].videoPid = 97;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 97;
+    return veltrin::ChangedIf(true);
+  });
   EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor --- " + other + "*");
   fake.yesNoAnswers = {false};
   frame->Action("close")->trigger();

@@ -78,8 +78,10 @@ TEST_F(ReceiverTest, ReceiveOpensTheListAsANewModifiedDocumentAndKeepsABackup) {
   const std::string demo = CopyDemo();
   Emulator rx(dir.path(), {"--serve", demo});
   OpenDemo();
-  Db().tvChannels[0].videoPid = 99;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 99;
+    return veltrin::ChangedIf(true);
+  });
   fake.yesNoCancelAnswers = {false};  // do not save the open list's changes
 
   AnswerLink(rx.pty);
@@ -125,8 +127,10 @@ TEST_F(ReceiverTest, UnsavedChangesAreAskedAboutBeforeReceivingAndActedOnAfterIt
     if (Db().databaseOpen) doc->CloseWithoutSaving();
     fake.seen.clear();
     const std::string path = OpenDemo();
-    Db().tvChannels[0].videoPid = 99;
-    doc->RecordChange("Edit Channel");
+    doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+      db.tvChannels[0].videoPid = 99;
+      return veltrin::ChangedIf(true);
+    });
     std::vector<std::string> args = {"--serve", served};
     args.insert(args.end(), c.faults.begin(), c.faults.end());
     Emulator rx(dir.path(), args);
@@ -169,8 +173,10 @@ TEST_F(ReceiverTest, UnsavedChangesAreAskedAboutBeforeReceivingAndActedOnAfterIt
   // An untitled list is named as its title names it.
   doc->CloseWithoutSaving();
   ASSERT_TRUE(doc->OpenUntitled(ReadBytes(served), "Untitled (received from the receiver)"));
-  Db().tvChannels[0].videoPid = 98;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 98;
+    return veltrin::ChangedIf(true);
+  });
   fake.seen.clear();
   fake.yesNoCancelAnswers = {std::nullopt};
   frame->Action("receive")->trigger();
@@ -194,8 +200,10 @@ TEST_F(ReceiverTest, SendKeepsTheReceiversListShowsTheChangesAndChecksTheReadBac
   EXPECT_FALSE(ReceiverDialog::Remembered().backupAndCompare);
 
   // Edited and sent again: the receiver's list is kept and compared first.
-  Db().tvChannels[1].videoPid = 1234;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[1].videoPid = 1234;
+    return veltrin::ChangedIf(true);
+  });
   fake.seen.clear();
   QString summary;
   AnswerLink(rx.pty, true, true);
@@ -234,8 +242,10 @@ TEST_F(ReceiverTest, HangUpInEachStepOfSendEndsWithItsReason) {
       {"4", "The list was sent, but it could not be read back to check it: " + lost, 1},
   };
   OpenDemo();
-  Db().tvChannels[0].videoPid = 4321;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 4321;
+    return veltrin::ChangedIf(true);
+  });
   const std::vector<uint8_t> payload = Payload();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.transfer);
@@ -335,8 +345,10 @@ TEST_F(ReceiverTest, RestoreBackupListsTheCopiesAndOpensTheOneChosen) {
 
 TEST_F(ReceiverTest, CompareWithShowsWhatDiffersFromTheFile) {
   const std::string path = OpenDemo();
-  Db().tvChannels[2].videoPid = 777;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[2].videoPid = 777;
+    return veltrin::ChangedIf(true);
+  });
   fake.pathAnswers = {path};
   QString summary, section, item;
   WhenModal<ComparisonDialog>([&](ComparisonDialog* d) {

@@ -39,9 +39,11 @@ class RecoveryTest : public WindowTest {
     ClickIntoList();
     EXPECT_TRUE(frame->Action("sortZA")->isEnabled());
     frame->Action("sortZA")->trigger();
-    chdb::ChannelRecord& first = Db().Channels(chdb::ServiceKind::Tv)[0];
-    std::snprintf(first.name, sizeof first.name, "%s", "Recovered");
-    doc->RecordChange("Rename");
+    doc->Apply("Rename", [&](chdb::ChannelDatabase& db) {
+      chdb::ChannelRecord& first = db.Channels(chdb::ServiceKind::Tv)[0];
+      std::snprintf(first.name, sizeof first.name, "%s", "Recovered");
+      return veltrin::ChangedIf(true);
+    });
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(Keeper().WritePending());
     return RoundTrip(Db());
