@@ -37,8 +37,8 @@ class RecoveryTest : public WindowTest {
   std::vector<uint8_t> EditTwice() {
     ShowAllChannels();
     ClickIntoList();
-    EXPECT_TRUE(frame->Action("sortZA")->isEnabled());
-    frame->Action("sortZA")->trigger();
+    EXPECT_TRUE(frame->Action(MainAction::SortZA)->isEnabled());
+    frame->Action(MainAction::SortZA)->trigger();
     doc->Apply("Rename", [&](chdb::ChannelDatabase& db) {
       chdb::ChannelRecord& first = db.Channels(chdb::ServiceKind::Tv)[0];
       std::snprintf(first.name, sizeof first.name, "%s", "Recovered");
@@ -120,7 +120,7 @@ TEST_F(RecoveryTest, CrashLeavesACopyThatTheNextStartRestores) {
 
   // Saving writes the recovered edits to the file and removes the copy.
   EXPECT_EQ(Copies().size(), 1u);
-  frame->Action("save")->trigger();
+  frame->Action(MainAction::Save)->trigger();
   Keeper().Flush();
   EXPECT_FALSE(doc->IsModified());
   EXPECT_TRUE(Copies().empty());
@@ -144,11 +144,11 @@ TEST_F(RecoveryTest, CopyIsRemovedWhenTheChangesAreSavedClosedOrUndone) {
     ASSERT_EQ(Copies().size(), 1u);
     switch (way) {
       case Way::Save:
-        frame->Action("save")->trigger();
+        frame->Action(MainAction::Save)->trigger();
         break;
       case Way::CloseWithNo:
         fake.yesNoAnswers = {false};
-        frame->Action("close")->trigger();
+        frame->Action(MainAction::Close)->trigger();
         break;
       case Way::ExitWithNo:
         fake.yesNoAnswers = {false};
@@ -300,7 +300,7 @@ TEST_F(DiskChangeTest, ModifiedDocumentSaysSoOnceAndSaveAsks) {
   const std::string path = OpenDemo();
   ShowAllChannels();
   ClickIntoList();
-  frame->Action("sortZA")->trigger();
+  frame->Action(MainAction::SortZA)->trigger();
   ASSERT_TRUE(doc->IsModified());
   ChangeOnDisk(path);
   const auto size = fs::file_size(path);
@@ -313,7 +313,7 @@ TEST_F(DiskChangeTest, ModifiedDocumentSaysSoOnceAndSaveAsks) {
   EXPECT_NE(frame->statusBar()->currentMessage().toStdString(), veltrin::ChangedOnDiskNotice(path));  // said once
 
   fake.yesNoOtherAnswers = {PromptAnswer::No};
-  frame->Action("save")->trigger();
+  frame->Action(MainAction::Save)->trigger();
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(fs::file_size(path), size);
   ASSERT_EQ(fake.seen.size(), 1u);
@@ -324,11 +324,11 @@ TEST_F(DiskChangeTest, DeletedFileIsSavedAgainWithoutAQuestion) {
   const std::string path = OpenDemo();
   ShowAllChannels();
   ClickIntoList();
-  frame->Action("sortZA")->trigger();
+  frame->Action(MainAction::SortZA)->trigger();
   fs::remove(path);
   fake.seen.clear();
   Refocus();
-  frame->Action("save")->trigger();
+  frame->Action(MainAction::Save)->trigger();
   EXPECT_TRUE(fake.seen.empty());
   EXPECT_FALSE(doc->IsModified());
   EXPECT_TRUE(fs::exists(path));
