@@ -29,8 +29,10 @@ void BM_RecordStep(benchmark::State& state) {
   std::size_t bytesBefore = f.doc.UndoHistory().ByteSize();
   std::size_t steps = 0;
   for (auto _ : state) {
-    f.doc.db().tvChannels[steps % 6100].pcrPid ^= 1;
-    f.doc.RecordChange("Edit Channel");
+    f.doc.Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+      db.tvChannels[steps % 6100].pcrPid ^= 1;
+      return ChangedIf(true);
+    });
     ++steps;
   }
   state.counters["bytes_per_step"] =

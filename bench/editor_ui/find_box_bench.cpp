@@ -78,7 +78,7 @@ void BM_WindowUndoRedo(benchmark::State& state) {
   QApplication::processEvents();
   bool undo = true;
   for (auto _ : state) {
-    f.frame.Action(undo ? "undo" : "redo")->trigger();
+    f.frame.Action(undo ? veltrin::MainAction::Undo : veltrin::MainAction::Redo)->trigger();
     QApplication::processEvents();
     undo = !undo;
   }

@@ -51,9 +51,14 @@ bool ChannelCommands::RowsMatchTable() const {
   return true;
 }
 
-bool ChannelCommands::Changed(const std::string& stepName, StepFocus focus) {
-  const std::vector<int> touched = focus.kind == listing_.kind ? focus.after : std::vector<int>{};
-  doc_.RecordChange(stepName, std::move(focus));
+bool ChannelCommands::Apply(const std::string& stepName, const DatabaseEdit& edit) {
+  std::vector<int> touched;
+  const bool changed = doc_.Apply(stepName, [&](chdb::ChannelDatabase& db) {
+    std::optional<StepFocus> focus = edit(db);
+    if (focus && focus->kind == listing_.kind) touched = focus->after;
+    return focus;
+  });
+  if (!changed) return false;
   RefreshListing(db(), listing_, listing_.kind);
   rowsToSelect_ = RowsOfPositions(listing_, touched);
   return true;
@@ -82,10 +87,12 @@ bool ChannelCommands::AddChannel() {
   auto record = dialogs_.channelParameters(RequestFor(start.record, start.number));
   if (!record) return false;
 
-  auto kind = AppendChannel(db(), *record);
-  if (!kind) return false;
-  ReportFullGroups(chdb::ApplyFavChanges(db(), 0, record->favBits, chdb::KeyOf(*record), *kind));
-  return Changed("Add Channel", StepFocus{*kind, {}, {db().Count(*kind) - 1}});
+  return Apply("Add Channel", [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
+    auto kind = AppendChannel(db, *record);
+    if (!kind) return std::nullopt;
+    ReportFullGroups(chdb::ApplyFavChanges(db, 0, record->favBits, chdb::KeyOf(*record), *kind));
+    return StepFocus{*kind, {}, {db.Count(*kind) - 1}};
+  });
 }
 
 bool ChannelCommands::EditChannel(const std::vector<int>& selectedRows) {
@@ -96,10 +103,12 @@ bool ChannelCommands::EditChannel(const std::vector<int>& selectedRows) {
 
   auto edited = dialogs_.channelParameters(RequestFor(stored, position + 1));
   if (!edited) return false;
-  ReportFullGroups(
-      chdb::ApplyFavChanges(db(), stored.favBits, edited->favBits, chdb::KeyOf(*edited), listing_.kind));
-  stored = *edited;
-  return Changed("Edit Channel", Focus({position}, {position}));
+  return Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    ReportFullGroups(
+        chdb::ApplyFavChanges(db, stored.favBits, edited->favBits, chdb::KeyOf(*edited), listing_.kind));
+    stored = *edited;
+    return std::optional(Focus({position}, {position}));
+  });
 }
 
 bool ChannelCommands::DeleteChannels(const std::vector<int>& selectedRows) {
@@ -107,10 +116,12 @@ bool ChannelCommands::DeleteChannels(const std::vector<int>& selectedRows) {
   if (positions.empty() || !RowsMatchTable()) return false;
   if (!doc_.prompts().askYesNo("Are you sure to delete channel ?", "", PromptIcon::Question)) return false;
   const int firstRow = *std::min_element(selectedRows.begin(), selectedRows.end());
-  RemoveChannelsAt(db(), listing_.kind, positions);
-  const int first = positions.front();
-  Changed("Delete Channels", Focus(positions, first < db().Count(listing_.kind) ? std::vector<int>{first}
-                                                                                : std::vector<int>{}));
+  Apply("Delete Channels", [&](chdb::ChannelDatabase& db) {
+    RemoveChannelsAt(db, listing_.kind, positions);
+    const int first = positions.front();
+    return std::optional(
+        Focus(positions, first < db.Count(listing_.kind) ? std::vector<int>{first} : std::vector<int>{}));
+  });
   // The row that took the first deleted row's place, or the last row when it was the end.
   rowsToSelect_.clear();
   if (listing_.RowCount() > 0) rowsToSelect_.push_back(std::min(std::max(firstRow, 0), listing_.RowCount() - 1));
@@ -132,10 +143,12 @@ bool ChannelCommands::SwapChannels(const std::vector<int>& selectedRows) {
   if (from < 0 || !RowsMatchTable()) return false;
   auto to = AskTargetRow(from, 0);
   if (!to) return false;
-  chdb::ChannelRecord* table = db().Channels(listing_.kind);
   const int fromPosition = listing_.rows[from], toPosition = listing_.rows[*to];
-  std::swap(table[fromPosition], table[toPosition]);
-  return Changed("Swap Channel", Focus({fromPosition}, {toPosition}));
+  return Apply("Swap Channel", [&](chdb::ChannelDatabase& db) {
+    chdb::ChannelRecord* table = db.Channels(listing_.kind);
+    std::swap(table[fromPosition], table[toPosition]);
+    return std::optional(Focus({fromPosition}, {toPosition}));
+  });
 }
 
 bool ChannelCommands::MoveChannel(const std::vector<int>& selectedRows) {
@@ -145,61 +158,75 @@ bool ChannelCommands::MoveChannel(const std::vector<int>& selectedRows) {
   auto to = AskTargetRow(from, listing_.moveTarget);
   if (!to) return false;
   const int fromPosition = listing_.rows[from], toPosition = listing_.rows[*to];
-  MoveAmongPositions(db().Channels(listing_.kind), listing_.rows, from, *to);
-  listing_.moveTarget = *to + 1;
-  return Changed("Move Channel", Focus({fromPosition}, {toPosition}));
+  return Apply("Move Channel", [&](chdb::ChannelDatabase& db) {
+    MoveAmongPositions(db.Channels(listing_.kind), listing_.rows, from, *to);
+    listing_.moveTarget = *to + 1;
+    return std::optional(Focus({fromPosition}, {toPosition}));
+  });
 }
 
 bool ChannelCommands::SortChannelsByName(bool descending, const std::vector<int>& selectedRows) {
   if (!db().databaseOpen || !RowsMatchTable()) return false;
   const std::vector<int> before = PositionsOfRows(selectedRows);
   const std::vector<int> placed = listing_.rows;
-  const std::vector<int> order = SortPositionsByName(db().Channels(listing_.kind), placed, descending);
-  // The selected channels are selected again where the sort put them.
-  std::vector<int> after;
-  for (std::size_t k = 0; k < order.size(); ++k)
-    if (std::binary_search(before.begin(), before.end(), order[k])) after.push_back(placed[k]);
-  std::sort(after.begin(), after.end());
-  return Changed("Sort Channels", Focus(before, std::move(after)));
+  return Apply("Sort Channels", [&](chdb::ChannelDatabase& db) {
+    const std::vector<int> order = SortPositionsByName(db.Channels(listing_.kind), placed, descending);
+    // The selected channels are selected again where the sort put them.
+    std::vector<int> after;
+    for (std::size_t k = 0; k < order.size(); ++k)
+      if (std::binary_search(before.begin(), before.end(), order[k])) after.push_back(placed[k]);
+    std::sort(after.begin(), after.end());
+    return std::optional(Focus(before, std::move(after)));
+  });
 }
 
 bool ChannelCommands::SortChannelsByTransponder() {
   if (!db().databaseOpen) return false;
-  SortTableByTransponder(db(), listing_.kind);
-  return Changed("Sort Channels by Transponder");
+  return Apply("Sort Channels by Transponder", [&](chdb::ChannelDatabase& db) {
+    SortTableByTransponder(db, listing_.kind);
+    return ChangedIf(true);
+  });
 }
 
 bool ChannelCommands::SortChannelsBySatellite() {
   if (!db().databaseOpen) return false;
-  SortTableBySatellite(db(), listing_.kind);
-  return Changed("Sort Channels by Satellite");
+  return Apply("Sort Channels by Satellite", [&](chdb::ChannelDatabase& db) {
+    SortTableBySatellite(db, listing_.kind);
+    return ChangedIf(true);
+  });
 }
 
 bool ChannelCommands::ApplyToRows(const std::vector<int>& selectedRows, FlagEdit edit) {
   std::vector<int> positions = PositionsOfRows(selectedRows);
   if (positions.empty() || !RowsMatchTable()) return false;
-  if (ApplyFlagEdit(db(), listing_.kind, positions, edit) == 0) return false;
   const char* name = edit == FlagEdit::Lock     ? "Lock Channels"
                      : edit == FlagEdit::Unlock ? "Unlock Channels"
                      : edit == FlagEdit::MarkScrambled ? "Mark Channels Scrambled"
                                                        : "Mark Channels Free";
-  return Changed(name, Focus(positions, positions));
+  return Apply(name, [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
+    if (ApplyFlagEdit(db, listing_.kind, positions, edit) == 0) return std::nullopt;
+    return Focus(positions, positions);
+  });
 }
 
 bool ChannelCommands::AddRowsToFavourites(const std::vector<int>& selectedRows, int group) {
   std::vector<int> positions = PositionsOfRows(selectedRows);
   if (positions.empty() || !RowsMatchTable()) return false;
-  FavEditResult result = AddToFavourites(db(), listing_.kind, positions, group);
-  if (result.groupFull) ReportFullGroups({group});
-  if (result.changed == 0) return false;
-  return Changed(FavStepName(true, group), Focus(positions, positions));
+  return Apply(FavStepName(true, group), [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
+    FavEditResult result = AddToFavourites(db, listing_.kind, positions, group);
+    if (result.groupFull) ReportFullGroups({group});
+    if (result.changed == 0) return std::nullopt;
+    return Focus(positions, positions);
+  });
 }
 
 bool ChannelCommands::RemoveRowsFromFavourites(const std::vector<int>& selectedRows, int group) {
   std::vector<int> positions = PositionsOfRows(selectedRows);
   if (positions.empty() || !RowsMatchTable()) return false;
-  if (RemoveFromFavourites(db(), listing_.kind, positions, group).changed == 0) return false;
-  return Changed(FavStepName(false, group), Focus(positions, positions));
+  return Apply(FavStepName(false, group), [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
+    if (RemoveFromFavourites(db, listing_.kind, positions, group).changed == 0) return std::nullopt;
+    return Focus(positions, positions);
+  });
 }
 
 bool ChannelCommands::MoveRowsBefore(const std::vector<int>& selectedRows, int beforeRow) {
@@ -207,12 +234,14 @@ bool ChannelCommands::MoveRowsBefore(const std::vector<int>& selectedRows, int b
   for (int row : selectedRows)
     if (listing_.ValidRow(row)) rows.push_back(row);
   if (rows.empty() || !RowsMatchTable()) return false;
-  std::vector<int> before = PositionsOfRows(rows);
-  std::vector<int> placed = MoveBlockAmongPositions(db().Channels(listing_.kind), listing_.rows, rows, beforeRow);
-  if (placed.empty()) return false;
-  std::vector<int> after;
-  for (int index : placed) after.push_back(listing_.rows[index]);
-  return Changed("Move Channels", Focus(std::move(before), std::move(after)));
+  return Apply("Move Channels", [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
+    std::vector<int> before = PositionsOfRows(rows);
+    std::vector<int> placed = MoveBlockAmongPositions(db.Channels(listing_.kind), listing_.rows, rows, beforeRow);
+    if (placed.empty()) return std::nullopt;
+    std::vector<int> after;
+    for (int index : placed) after.push_back(listing_.rows[index]);
+    return Focus(std::move(before), std::move(after));
+  });
 }
 
 bool ChannelCommands::FindAndDeleteDuplicates() {
@@ -238,8 +267,9 @@ bool ChannelCommands::FindAndDeleteDuplicates() {
   std::vector<int> positions;
   for (int pos : *ticked)
     if (std::binary_search(members.begin(), members.end(), pos)) positions.push_back(pos);
-  if (RemoveDuplicateChannels(db(), listing_.kind, std::move(positions)) == 0) return false;
-  return Changed("Delete Duplicates");
+  return Apply("Delete Duplicates", [&](chdb::ChannelDatabase& db) {
+    return ChangedIf(RemoveDuplicateChannels(db, listing_.kind, std::move(positions)) > 0);
+  });
 }
 
 }  // namespace veltrin

@@ -1,6 +1,6 @@
 // The channel editing commands of the channel list: add, edit, delete, swap, move and the
 // four sorts. Each works on the listing's table (radio when the list shows radio, TV
-// otherwise), sets the document's modified flag when it changed something and lists the
+// otherwise), changes it through the document's Apply (one undoable step) and lists the
 // rows again. Rows are 0-based positions in the listing.
 #pragma once
 
@@ -61,7 +61,9 @@ class ChannelCommands {
   // Rows always name channels of the table; a listing left behind by a change elsewhere
   // is refused rather than acted on.
   bool RowsMatchTable() const;
-  bool Changed(const std::string& stepName, StepFocus focus = {});
+  // Runs edit through the document's Apply; after a change lists the rows again and selects
+  // the rows of the channels it touched in the listing's table.
+  bool Apply(const std::string& stepName, const DatabaseEdit& edit);
   std::vector<int> PositionsOfRows(const std::vector<int>& selectedRows) const;
   StepFocus Focus(std::vector<int> before, std::vector<int> after) const;
 

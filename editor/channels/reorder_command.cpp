@@ -20,9 +20,12 @@ std::optional<TablePosition> OrderLikeAnotherList(CChanvelDoc& doc, const Reorde
   if (!options) return std::nullopt;
   const ReorderPlan plan = PlanReorder(doc.db(), *reference, *options);
   if (!dialogs.report(plan.report, *options)) return std::nullopt;
-  const auto first = ApplyReorder(doc.db(), *reference, plan);
-  if (!first) return std::nullopt;
-  doc.RecordChange(kOrderLikeListStep, StepFocus{first->kind, {}, {first->index}});
+  std::optional<TablePosition> first;
+  doc.Apply(kOrderLikeListStep, [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
+    first = ApplyReorder(db, *reference, plan);
+    if (!first) return std::nullopt;
+    return StepFocus{first->kind, {}, {first->index}};
+  });
   return first;
 }
 

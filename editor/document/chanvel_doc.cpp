@@ -97,15 +97,19 @@ bool CChanvelDoc::OnOpenDatabase() {
   if (db_->databaseOpen) return false;
   auto chosen = prompts_.askOpenPath("Select File", kSdxOpenFilter);
   if (!chosen) return false;
+  return OpenPath(*chosen);
+}
 
+bool CChanvelDoc::OpenPath(const std::string& path) {
+  if (db_->databaseOpen) return false;
   // Only a regular file within the size of an SDX file is read; a FIFO or a device never stalls.
-  const files::InputFile input = chdb::ReadSdxInput(*chosen);
+  const files::InputFile input = chdb::ReadSdxInput(path);
   if (!input) {
-    TellSdxRefusal(prompts_, *chosen, input);
+    TellSdxRefusal(prompts_, path, input);
     return false;
   }
   // Opened for reading and writing so that a file that could not be saved back is refused now.
-  std::FILE* writable = std::fopen(chosen->c_str(), "r+b");
+  std::FILE* writable = std::fopen(path.c_str(), "r+b");
   if (!writable) {
     prompts_.message(kCannotOpenSdxText, "", PromptIcon::Exclamation);
     return false;
@@ -118,8 +122,8 @@ bool CChanvelDoc::OnOpenDatabase() {
     return false;
   }
 
-  StartReadDatabase(*chosen);
-  diskStamp_ = StampOfFile(*chosen);
+  StartReadDatabase(path);
+  diskStamp_ = StampOfFile(path);
   modified_ = false;
   ResetHistory();
   NotifyOpened();
@@ -267,21 +271,35 @@ bool CChanvelDoc::WriteToPath() {
   return false;
 }
 
-void CChanvelDoc::RecordChange(const std::string& name, StepFocus focus) {
+bool CChanvelDoc::Apply(const std::string& name, const DatabaseEdit& edit) {
+  if (!db_->databaseOpen) return false;
+  std::optional<StepFocus> focus = edit(*db_);
+  if (!focus) return false;
+  // Modified even when the database came out as it was (a dialog confirmed unchanged), as
+  // the command said it changed something; only the step is left out then.
   SetModified(true);
-  if (history_.Record(*db_, name, std::move(focus))) NotifyHistory();
-}
-
-bool CChanvelDoc::Undo() {
-  if (!db_->databaseOpen || !history_.Undo(*db_)) return false;
-  SetModified(!history_.AtClean());
-  NotifyRestored();
-  NotifyHistory();
+  const bool recorded = history_.Record(*db_, name, *focus);
+  auto views = observers_;
+  for (DocumentObserver* view : views) view->DatabaseEdited(*focus);
+  if (recorded) NotifyHistory();
   return true;
 }
 
+bool CChanvelDoc::Undo() {
+  if (!db_->databaseOpen || !history_.CanUndo()) return false;
+  return Restored(history_.Undo(*db_), kCannotUndoText);
+}
+
 bool CChanvelDoc::Redo() {
-  if (!db_->databaseOpen || !history_.Redo(*db_)) return false;
+  if (!db_->databaseOpen || !history_.CanRedo()) return false;
+  return Restored(history_.Redo(*db_), kCannotRedoText);
+}
+
+bool CChanvelDoc::Restored(bool restored, const char* failure) {
+  if (!restored) {
+    prompts_.message(failure, "", PromptIcon::Stop);
+    return false;
+  }
   SetModified(!history_.AtClean());
   NotifyRestored();
   NotifyHistory();

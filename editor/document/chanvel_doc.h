@@ -3,6 +3,7 @@
 // window title, and tells attached views when a database was opened or closed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +29,20 @@ class DocumentObserver {
   virtual void HistoryChanged() {}
   // The document became modified, or unmodified again (saved, closed, undone to the saved state).
   virtual void ModifiedChanged(bool /*modified*/) {}
+  // A command changed the database through Apply; focus names the channels it touched.
+  virtual void DatabaseEdited(const StepFocus& /*focus*/) {}
 };
+
+// A command's change of the database: changes it and names what it touched, or changes
+// nothing and returns no focus (cancelled, refused, nothing to do).
+using DatabaseEdit = std::function<std::optional<StepFocus>(chdb::ChannelDatabase&)>;
+// The focus of an edit that touched no channel in particular, when changed.
+inline std::optional<StepFocus> ChangedIf(bool changed) {
+  return changed ? std::optional<StepFocus>(StepFocus{}) : std::nullopt;
+}
+
+inline constexpr const char* kCannotUndoText = "The change cannot be undone: its saved state is damaged.";
+inline constexpr const char* kCannotRedoText = "The change cannot be done again: its saved state is damaged.";
 
 enum class DocCommand { New, Open, Save, SaveAs, Close };
 
@@ -60,6 +74,9 @@ class CChanvelDoc {
   // opened, written or closed) and false on Cancel, a refusal or a failure.
   bool OnNewDatabase();
   bool OnOpenDatabase();
+  // Opens the SDX file at path as Open does once the user chose it, with the same checks and
+  // messages: how a file named on the command line or picked from the recent files is opened.
+  bool OpenPath(const std::string& path);
   bool OnSaveDatabase();
   bool OnSaveDatabaseAs();
   // Asks to save unsaved changes first. When the user wants them saved and the write
@@ -91,13 +108,16 @@ class CChanvelDoc {
   // Refills the favourite groups from the channels' favBits (the step after a read).
   void RebuildFavGroups();
 
-  // After a command changed the database: records it as one undoable step named name (a
-  // command that changed nothing records none) and marks the document modified.
-  // focus names the channels the change touched, so that Undo and Redo can select them.
-  void RecordChange(const std::string& name, StepFocus focus = {});
+  // How every command changes the database: runs edit on the open database; when it reports a
+  // change, records it as one undoable step named name (a database left as it was records
+  // none), marks the document modified and tells the views. The focus the edit returns names
+  // the channels it touched, so that Undo and Redo can select them. Returns whether the edit
+  // reported a change; nothing happens while no database is open.
+  bool Apply(const std::string& name, const DatabaseEdit& edit);
   const History& UndoHistory() const { return history_; }
   // Takes back or does again the last step; the views rebuild and the modified flag follows
-  // the history (back at the state last opened or saved, the document is unmodified).
+  // the history (back at the state last opened or saved, the document is unmodified). A step
+  // whose saved state cannot be restored is reported to the user and leaves everything as it was.
   bool Undo();
   bool Redo();
   // Forgets every step: the database as it is now becomes the state that is not modified.
@@ -108,6 +128,7 @@ class CChanvelDoc {
   void StartReadDatabase(const std::string& path);
 
   bool IsModified() const { return modified_; }
+  // Marks the document modified or not, without a step: for state that no step holds.
   void SetModified(bool modified = true);
   const std::string& Title() const { return title_; }
   // What the open database is called: its file's path, or for an untitled one what its title
@@ -125,6 +146,8 @@ class CChanvelDoc {
   void NotifyRestored();
   void NotifyHistory();
   bool WriteToPath();
+  // After Undo or Redo moved through the history (or failed to: then the user is told).
+  bool Restored(bool restored, const char* failure);
 
   Prompts& prompts_;
   FileStamp diskStamp_;

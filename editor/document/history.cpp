@@ -82,21 +82,28 @@ bool RestoreSnapshotBytes(const std::vector<uint8_t>& bytes, chdb::ChannelDataba
   const std::size_t transponders = InUse(counts[1], db.transponders.size());
   const std::size_t tv = InUse(counts[2], db.tvChannels.size());
   const std::size_t radio = InUse(counts[3], db.radioChannels.size());
+  // Bytes of another size are not a snapshot: the database is left untouched.
+  const std::size_t expected = sizeof counts + db.satellites.size() * sizeof db.satellites[0] + transponders * sizeof(chdb::TransponderRecord) +
+                               (tv + radio) * sizeof(chdb::ChannelRecord) + sizeof db.settings +
+                               sizeof db.extraBlock + db.favGroups.size() * sizeof db.favGroups[0] + sizeof db.header;
+  if (bytes.size() != expected) return false;
   // Records past the counts are not part of the database; they come back empty.
   std::memset(static_cast<void*>(db.transponders.data()), 0, sizeof db.transponders);
   std::memset(static_cast<void*>(db.tvChannels.data()), 0, sizeof db.tvChannels);
   std::memset(static_cast<void*>(db.radioChannels.data()), 0, sizeof db.radioChannels);
-  if (!Take(cursor, end, db.satellites.data(), db.satellites.size()) ||
-      !Take(cursor, end, db.transponders.data(), transponders) || !Take(cursor, end, db.tvChannels.data(), tv) ||
-      !Take(cursor, end, db.radioChannels.data(), radio) || !Take(cursor, end, &db.settings, 1) ||
-      !Take(cursor, end, db.extraBlock, sizeof db.extraBlock) ||
-      !Take(cursor, end, db.favGroups.data(), db.favGroups.size()) || !Take(cursor, end, &db.header, 1))
-    return false;
+  Take(cursor, end, db.satellites.data(), db.satellites.size());
+  Take(cursor, end, db.transponders.data(), transponders);
+  Take(cursor, end, db.tvChannels.data(), tv);
+  Take(cursor, end, db.radioChannels.data(), radio);
+  Take(cursor, end, &db.settings, 1);
+  Take(cursor, end, db.extraBlock, sizeof db.extraBlock);
+  Take(cursor, end, db.favGroups.data(), db.favGroups.size());
+  Take(cursor, end, &db.header, 1);
   db.satelliteCount = counts[0];
   db.transponderCount = counts[1];
   db.tvCount = counts[2];
   db.radioCount = counts[3];
-  return cursor == end;
+  return true;
 }
 
 void History::Reset(const chdb::ChannelDatabase& db) {
@@ -135,25 +142,23 @@ void History::DropOldest() {
 std::string History::UndoName() const { return CanUndo() ? states_[current_].name : std::string(); }
 std::string History::RedoName() const { return CanRedo() ? states_[current_ + 1].name : std::string(); }
 
-void History::Restore(const State& state, chdb::ChannelDatabase& db) const {
-  RestoreSnapshotBytes(Decompress(state.data), db);
+bool History::Restore(const State& state, chdb::ChannelDatabase& db) const {
+  return RestoreSnapshotBytes(Decompress(state.data), db);
 }
 
 bool History::Undo(chdb::ChannelDatabase& db) {
-  if (!CanUndo()) return false;
+  if (!CanUndo() || !Restore(states_[current_ - 1], db)) return false;
   restoredKind_ = states_[current_].focus.kind;
   restoredPositions_ = states_[current_].focus.before;
   --current_;
-  Restore(states_[current_], db);
   return true;
 }
 
 bool History::Redo(chdb::ChannelDatabase& db) {
-  if (!CanRedo()) return false;
+  if (!CanRedo() || !Restore(states_[current_ + 1], db)) return false;
   ++current_;
   restoredKind_ = states_[current_].focus.kind;
   restoredPositions_ = states_[current_].focus.after;
-  Restore(states_[current_], db);
   return true;
 }
 

@@ -38,7 +38,9 @@ class History {
   std::string UndoName() const;
   std::string RedoName() const;
   // Restore the database's records, counts, settings, groups and header to the state before or
-  // after a step; its path, open flag and selections are left as they are.
+  // after a step; its path, open flag and selections are left as they are. A state that cannot
+  // be restored (its stored bytes are damaged) leaves the database and the position as they
+  // were and returns false.
   bool Undo(chdb::ChannelDatabase& db);
   bool Redo(chdb::ChannelDatabase& db);
   // What the last Undo or Redo brought back: the step's channels as they stand now.
@@ -60,7 +62,8 @@ class History {
     std::vector<uint8_t> data;  // the compressed snapshot
     StepFocus focus;            // what the change touched
   };
-  void Restore(const State& state, chdb::ChannelDatabase& db) const;
+  friend struct HistoryTestAccess;  // damages stored states in tests
+  bool Restore(const State& state, chdb::ChannelDatabase& db) const;
   void DropOldest();
 
   std::size_t byteLimit_;
@@ -75,6 +78,7 @@ class History {
 // The database's persistent content (what a file holds) as bytes: the records in use, the
 // counts, settings, extra block, favourite groups and header. Used for snapshots and tests.
 std::vector<uint8_t> SnapshotBytes(const chdb::ChannelDatabase& db);
+// Restores bytes that SnapshotBytes made; false, with the database untouched, for other bytes.
 bool RestoreSnapshotBytes(const std::vector<uint8_t>& bytes, chdb::ChannelDatabase& db);
 
 }  // namespace veltrin

@@ -26,11 +26,10 @@ int main(int argc, char** argv) {
   common::MoveEarlierSettings();
   common::UseProgramSettingsByDefault();
 
-  veltrin::QtPrompts boxes;
-  veltrin::PresetOpenPrompts prompts(boxes);
+  veltrin::QtPrompts prompts;
   veltrin::CChanvelDoc doc(prompts);
   veltrin::CMainFrame frame(doc);
-  boxes.setParent(&frame);
+  prompts.setParent(&frame);
   frame.show();
 
   // Once the window is up, so that the questions have a window to sit on: unsaved changes a

@@ -4,15 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
@@ -20,7 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "database/name_charset.h"
 #include "editor/channels/widgets/channel_find_box.h"
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/order_like_list.h"
@@ -31,6 +26,8 @@
 #include "editor/receiver/widgets/receiver_commands.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/about_dialog.h"
+#include "editor/shell/lock_indicators.h"
+#include "editor/shell/recent_file_menu.h"
 #include "editor/shell/recovery_keeper.h"
 #include "editor/shell/toolbar_icons.h"
 #include "editor/shell/window_layout.h"
@@ -41,24 +38,6 @@ namespace {
 
 const QString kReady = QStringLiteral("Ready");
 
-// Whether a keyboard LED is lit, from the kernel's LED class; false when none is found.
-bool LedLit(const char* suffix) {
-  const QDir leds(QStringLiteral("/sys/class/leds"));
-  for (const QString& name : leds.entryList({QStringLiteral("*::") + QLatin1String(suffix)}, QDir::Dirs | QDir::System)) {
-    QFile brightness(leds.filePath(name + QStringLiteral("/brightness")));
-    if (brightness.open(QIODevice::ReadOnly) && brightness.readAll().trimmed().toInt() > 0) return true;
-  }
-  return false;
-}
-
-QLabel* Indicator(const char* text, const char* name, QWidget* parent) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setAlignment(Qt::AlignCenter);
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
-  return label;
-}
-
 }  // namespace
 
 CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
@@ -67,10 +46,7 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   setWindowIcon(ProgramIcon());
   recent_.Load();
   receiver_ = std::make_unique<ReceiverCommands>(doc_, this);
-  // The names' character set chosen last time; the default set when none was chosen or the
-  // stored one is not offered.
-  if (!chdb::SetNameCharset(QSettings().value(QLatin1String(kNameCharsetKey)).toString().toStdString()))
-    chdb::SetNameCharset(chdb::kDefaultNameCharset);
+  CharsetMenu::UseStoredCharset();
 
   splitter_ = new QSplitter(Qt::Horizontal, this);
   splitter_->setObjectName(QStringLiteral("splitter"));
@@ -119,28 +95,20 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
     else if (now == leftView_ || leftView_->isAncestorOf(now))
       ActivatePane(false);
   });
-  qApp->installEventFilter(this);
   leftView_->setFocus();
   ActivatePane(false);
 }
 
 CMainFrame::~CMainFrame() {
   recovery_.reset();
-  qApp->removeEventFilter(this);
   doc_.Detach(this);
   doc_.Detach(listView_);
   doc_.Detach(leftView_);
 }
 
-QAction* CMainFrame::Action(const std::string& name) const {
-  auto it = actions_.find(name);
-  return it == actions_.end() ? nullptr : it->second;
-}
-
-QAction* CMainFrame::MakeAction(const std::string& name, const char* text, const char* prompt,
-                                const QKeySequence& shortcut) {
+QAction* CMainFrame::MakeAction(MainAction id, const char* text, const char* prompt, const QKeySequence& shortcut) {
   auto* action = new QAction(QString::fromLatin1(text), this);
-  action->setObjectName(QString::fromStdString(name));
+  action->setObjectName(QString::fromLatin1(ActionName(id)));
   if (prompt) {
     // The prompt's first line shows in the status bar; the part after the line break is the
     // tooltip and the toolbar caption.
@@ -151,28 +119,30 @@ QAction* CMainFrame::MakeAction(const std::string& name, const char* text, const
     action->setIconText(cut < 0 ? QString() : full.mid(cut + 1));
   }
   if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  actions_[name] = action;
+  actions_[static_cast<std::size_t>(id)] = action;
   return action;
 }
 
 void CMainFrame::CreateActions() {
-  connect(MakeAction("new", "&New\tCtrl+N", "Create a new document\nNew", QKeySequence(Qt::CTRL | Qt::Key_N)),
+  connect(MakeAction(MainAction::New, "&New\tCtrl+N", "Create a new document\nNew", QKeySequence(Qt::CTRL | Qt::Key_N)),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnNewDatabase); });
-  connect(MakeAction("open", "&Open...\tCtrl+O", "Open an existing document\nOpen",
+  connect(MakeAction(MainAction::Open, "&Open...\tCtrl+O", "Open an existing document\nOpen",
                      QKeySequence(Qt::CTRL | Qt::Key_O)),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnOpenDatabase); });
-  connect(MakeAction("close", "&Close", nullptr), &QAction::triggered, this,
+  connect(MakeAction(MainAction::Close, "&Close", nullptr), &QAction::triggered, this,
           [this] { RunDocumentCommand(&CChanvelDoc::OnCloseDatabase); });
-  connect(MakeAction("save", "&Save\tCtrl+S", "Save the active document\nSave", QKeySequence(Qt::CTRL | Qt::Key_S)),
+  connect(MakeAction(MainAction::Save, "&Save\tCtrl+S", "Save the active document\nSave",
+                     QKeySequence(Qt::CTRL | Qt::Key_S)),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabase); });
-  connect(MakeAction("saveAs", "Save &As...", "Save the active document with a new name\nSave As"),
+  connect(MakeAction(MainAction::SaveAs, "Save &As...", "Save the active document with a new name\nSave As"),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabaseAs); });
-  connect(MakeAction("export", "&Export...", "Write the TV or radio channels as a CSV table or a VDR channels.conf\nExport"),
+  connect(MakeAction(MainAction::Export, "&Export...",
+                     "Write the TV or radio channels as a CSV table or a VDR channels.conf\nExport"),
           &QAction::triggered, this, [this] {
             ExportChannelsCommand(doc_.db(), doc_.prompts(),
                                   [this](const ExportChoice& opened) { return RunExportDialog(opened, this); });
           });
-  connect(MakeAction("print", "&Print...\tCtrl+P", "Print the active document\nPrint",
+  connect(MakeAction(MainAction::Print, "&Print...\tCtrl+P", "Print the active document\nPrint",
                      QKeySequence(Qt::CTRL | Qt::Key_P)),
           &QAction::triggered, this, [this] {
             if (listActive_)
@@ -180,14 +150,14 @@ void CMainFrame::CreateActions() {
             else
               leftView_->OnPrint(true);
           });
-  connect(MakeAction("printPreview", "Print Pre&view", "Display full pages\nPrint Preview"), &QAction::triggered,
-          this, [this] {
+  connect(MakeAction(MainAction::PrintPreview, "Print Pre&view", "Display full pages\nPrint Preview"),
+          &QAction::triggered, this, [this] {
             if (listActive_)
               listView_->OnPrintPreview();
             else
               leftView_->OnPrintPreview();
           });
-  connect(MakeAction("printSetup", "P&rint Setup...", "Change the printer and printing options\nPrint Setup"),
+  connect(MakeAction(MainAction::PrintSetup, "P&rint Setup...", "Change the printer and printing options\nPrint Setup"),
           &QAction::triggered, this, [this] {
             // The printer dialog without printing: the printer and options chosen are kept in
             // printer_ for the next Print, Print Preview or Print without the dialog.
@@ -197,29 +167,29 @@ void CMainFrame::CreateActions() {
               if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
             setup.exec();
           });
-  connect(MakeAction("exit", "E&xit", "Quit the application; prompts to save documents\nExit"), &QAction::triggered,
-          this, &QWidget::close);
+  connect(MakeAction(MainAction::Exit, "E&xit", "Quit the application; prompts to save documents\nExit"),
+          &QAction::triggered, this, &QWidget::close);
 
   // The receiver at the other end of the serial cable, and the comparison of two lists.
   struct ReceiverCommand {
-    const char* name;
+    MainAction id;
     const char* text;
     const char* prompt;
     bool (ReceiverCommands::*run)();
   };
   const ReceiverCommand receiverCommands[] = {
-      {"receive", "Receive from Receiver...", "Read the receiver's channel list over the serial cable\nReceive",
-       &ReceiverCommands::Receive},
-      {"send", "Send to Receiver...", "Send this channel list to the receiver over the serial cable\nSend",
+      {MainAction::Receive, "Receive from Receiver...",
+       "Read the receiver's channel list over the serial cable\nReceive", &ReceiverCommands::Receive},
+      {MainAction::Send, "Send to Receiver...", "Send this channel list to the receiver over the serial cable\nSend",
        &ReceiverCommands::Send},
-      {"restoreBackup", "Restore Backup...", "Open a list the receiver held before it was replaced\nRestore",
+      {MainAction::RestoreBackup, "Restore Backup...", "Open a list the receiver held before it was replaced\nRestore",
        &ReceiverCommands::RestoreBackup},
-      {"compareWith", "Compare With...", "Show what differs between an SDX file and this list\nCompare",
+      {MainAction::CompareWith, "Compare With...", "Show what differs between an SDX file and this list\nCompare",
        &ReceiverCommands::CompareWith},
   };
   for (const ReceiverCommand& command : receiverCommands) {
     auto run = command.run;
-    connect(MakeAction(command.name, command.text, command.prompt), &QAction::triggered, this, [this, run] {
+    connect(MakeAction(command.id, command.text, command.prompt), &QAction::triggered, this, [this, run] {
       ((*receiver_).*run)();
       FillRecentFileMenu();
       UpdateCommandStates();
@@ -227,30 +197,37 @@ void CMainFrame::CreateActions() {
   }
 
   struct ListCommand {
-    const char* name;
+    MainAction id;
     const char* text;
     const char* prompt;
     void (*run)(CChanvelView& list);
   };
   const ListCommand listCommands[] = {
-      {"addChannel", "Add Channel", "Add a new Channel\nAdd CH", [](CChanvelView& list) { list.OnAddChannel(); }},
-      {"editChannel", "Edit Channel", "Edit a channel\nEdit CH", [](CChanvelView& list) { list.OnEditChannel(); }},
-      {"deleteChannel", "Delete Channel", "Detelte a channel\nDel CH", [](CChanvelView& list) { list.OnDeleteChannel(); }},
-      {"swapChannel", "Swap Channel", "Swap channel\nSwap", [](CChanvelView& list) { list.OnSwapChannel(); }},
-      {"moveChannel", "Move Channel", "Move channel\nMove", [](CChanvelView& list) { list.OnMoveChannel(); }},
-      {"sortAZ", "A--->Z", "Sort Channels from A to Z\nAZ", [](CChanvelView& list) { list.OnSortAscending(); }},
-      {"sortZA", "Z--->A", "Sort Channels from Z to AZ\nZA", [](CChanvelView& list) { list.OnSortDescending(); }},
-      {"sortTransponder", "Transponder", "Sort Channels by Transponer\nTransponder Sort",
+      {MainAction::AddChannel, "Add Channel", "Add a new Channel\nAdd CH",
+       [](CChanvelView& list) { list.OnAddChannel(); }},
+      {MainAction::EditChannel, "Edit Channel", "Edit a channel\nEdit CH",
+       [](CChanvelView& list) { list.OnEditChannel(); }},
+      {MainAction::DeleteChannel, "Delete Channel", "Detelte a channel\nDel CH",
+       [](CChanvelView& list) { list.OnDeleteChannel(); }},
+      {MainAction::SwapChannel, "Swap Channel", "Swap channel\nSwap", [](CChanvelView& list) { list.OnSwapChannel(); }},
+      {MainAction::MoveChannel, "Move Channel", "Move channel\nMove", [](CChanvelView& list) { list.OnMoveChannel(); }},
+      {MainAction::SortAZ, "A--->Z", "Sort Channels from A to Z\nAZ",
+       [](CChanvelView& list) { list.OnSortAscending(); }},
+      {MainAction::SortZA, "Z--->A", "Sort Channels from Z to AZ\nZA",
+       [](CChanvelView& list) { list.OnSortDescending(); }},
+      {MainAction::SortTransponder, "Transponder", "Sort Channels by Transponer\nTransponder Sort",
        [](CChanvelView& list) { list.OnSortTransponder(); }},
-      {"sortSatellite", "Satellite", "Sort Channels by Satellite\nSatellite Sort", [](CChanvelView& list) { list.OnSortSatellite(); }},
-      {"showInfo", "Show Channel info...", "Select the information of channel to show", [](CChanvelView& list) { list.OnShowChannelInfo(); }},
-      {"findDuplicates", "Find Duplicates...",
+      {MainAction::SortSatellite, "Satellite", "Sort Channels by Satellite\nSatellite Sort",
+       [](CChanvelView& list) { list.OnSortSatellite(); }},
+      {MainAction::ShowInfo, "Show Channel info...", "Select the information of channel to show",
+       [](CChanvelView& list) { list.OnShowChannelInfo(); }},
+      {MainAction::FindDuplicates, "Find Duplicates...",
        "Find channels that are the same service or share a name, and delete the copies\nDuplicates",
        [](CChanvelView& list) { list.OnFindDuplicates(); }},
   };
   for (const ListCommand& command : listCommands) {
     auto run = command.run;
-    connect(MakeAction(command.name, command.text, command.prompt), &QAction::triggered, this, [this, run] {
+    connect(MakeAction(command.id, command.text, command.prompt), &QAction::triggered, this, [this, run] {
       if (!listActive_) return;  // the channel commands belong to the list pane
       run(*listView_);
       UpdateCommandStates();
@@ -259,8 +236,8 @@ void CMainFrame::CreateActions() {
 
   kindGroup_ = new QActionGroup(this);
   kindGroup_->setExclusive(true);
-  QAction* tv = MakeAction("tv", "&TV Channel", "Show the TV channels\nTV");
-  QAction* radio = MakeAction("radio", "&Radio Channel", "Show the Radio channels\nRadio");
+  QAction* tv = MakeAction(MainAction::Tv, "&TV Channel", "Show the TV channels\nTV");
+  QAction* radio = MakeAction(MainAction::Radio, "&Radio Channel", "Show the Radio channels\nRadio");
   for (QAction* kind : {tv, radio}) {
     kind->setCheckable(true);
     kindGroup_->addAction(kind);
@@ -269,21 +246,21 @@ void CMainFrame::CreateActions() {
   connect(tv, &QAction::triggered, this, [this] { ShowServiceKind(false); });
   connect(radio, &QAction::triggered, this, [this] { ShowServiceKind(true); });
 
-  connect(MakeAction("about", "&About Chanvel...",
+  connect(MakeAction(MainAction::About, "&About Chanvel...",
                      "Display program information, version number and copyright\nAbout"),
           &QAction::triggered, this, &CMainFrame::ShowAbout);
 
   // Undo and Redo of every change to the database, named after the step they take back.
-  QAction* undo = MakeAction("undo", "&Undo", "Undo the last change\nUndo");
+  QAction* undo = MakeAction(MainAction::Undo, "&Undo", "Undo the last change\nUndo");
   undo->setShortcuts(QKeySequence::Undo);
   connect(undo, &QAction::triggered, this, [this] { doc_.Undo(); });
-  QAction* redo = MakeAction("redo", "&Redo", "Redo the change undone last\nRedo");
+  QAction* redo = MakeAction(MainAction::Redo, "&Redo", "Redo the change undone last\nRedo");
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(redo, &QAction::triggered, this, [this] { doc_.Redo(); });
   for (QAction* step : {undo, redo}) step->setShortcutContext(Qt::WindowShortcut);
   HistoryChanged();
 
-  connect(MakeAction("orderLikeList", kOrderLikeListText,
+  connect(MakeAction(MainAction::OrderLikeList, kOrderLikeListText,
                      "Put the channels in the order of another list, with its favourite groups and locks\nOrder"),
           &QAction::triggered, this, [this] {
             RunOrderLikeAnotherList(doc_, *listView_, this);
@@ -291,7 +268,7 @@ void CMainFrame::CreateActions() {
           });
 
   // Ctrl+F: the find box above the list, its text selected for a new search.
-  connect(MakeAction("find", "&Find Channel\tCtrl+F", "Find channels by name, service number or PID\nFind",
+  connect(MakeAction(MainAction::Find, "&Find Channel\tCtrl+F", "Find channels by name, service number or PID\nFind",
                      QKeySequence(Qt::CTRL | Qt::Key_F)),
           &QAction::triggered, this, [this] {
             findBox_->setFocus(Qt::ShortcutFocusReason);
@@ -299,8 +276,9 @@ void CMainFrame::CreateActions() {
           });
 
   // F6 and Shift+F6 move between the two panes.
-  QAction* next = MakeAction("nextPane", "Next Pane", nullptr, QKeySequence(Qt::Key_F6));
-  QAction* previous = MakeAction("previousPane", "Previous Pane", nullptr, QKeySequence(Qt::SHIFT | Qt::Key_F6));
+  QAction* next = MakeAction(MainAction::NextPane, "Next Pane", nullptr, QKeySequence(Qt::Key_F6));
+  QAction* previous =
+      MakeAction(MainAction::PreviousPane, "Previous Pane", nullptr, QKeySequence(Qt::SHIFT | Qt::Key_F6));
   for (QAction* pane : {next, previous}) {
     pane->setShortcutContext(Qt::WindowShortcut);
     addAction(pane);
@@ -318,86 +296,63 @@ void CMainFrame::CreateActions() {
 void CMainFrame::CreateMenus() {
   fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
   fileMenu_->setObjectName(QStringLiteral("fileMenu"));
-  fileMenu_->addAction(Action("new"));
-  fileMenu_->addAction(Action("open"));
-  fileMenu_->addAction(Action("close"));
+  fileMenu_->addAction(Action(MainAction::New));
+  fileMenu_->addAction(Action(MainAction::Open));
+  fileMenu_->addAction(Action(MainAction::Close));
   fileMenu_->addSeparator();
-  fileMenu_->addAction(Action("save"));
-  fileMenu_->addAction(Action("saveAs"));
-  fileMenu_->addAction(Action("export"));
+  fileMenu_->addAction(Action(MainAction::Save));
+  fileMenu_->addAction(Action(MainAction::SaveAs));
+  fileMenu_->addAction(Action(MainAction::Export));
   fileMenu_->addSeparator();
-  fileMenu_->addAction(Action("print"));
-  fileMenu_->addAction(Action("printPreview"));
-  fileMenu_->addAction(Action("printSetup"));
+  fileMenu_->addAction(Action(MainAction::Print));
+  fileMenu_->addAction(Action(MainAction::PrintPreview));
+  fileMenu_->addAction(Action(MainAction::PrintSetup));
   fileMenu_->addSeparator();
-  recentAnchor_ = fileMenu_->addAction(QStringLiteral("Recent File"));
-  recentAnchor_->setObjectName(QStringLiteral("recentFile"));
+  recentMenu_ = new RecentFileMenu(fileMenu_, recent_, [this](const QString& path) { OpenFile(path); });
   fileMenu_->addSeparator();
-  for (const char* name : {"receive", "send", "restoreBackup", "compareWith"}) fileMenu_->addAction(Action(name));
+  for (MainAction id : {MainAction::Receive, MainAction::Send, MainAction::RestoreBackup, MainAction::CompareWith})
+    fileMenu_->addAction(Action(id));
   fileMenu_->addSeparator();
-  fileMenu_->addAction(Action("exit"));
+  fileMenu_->addAction(Action(MainAction::Exit));
   connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
-  FillRecentFileMenu();
 
   editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
   editMenu_->setObjectName(QStringLiteral("editMenu"));
-  editMenu_->addAction(Action("undo"));
-  editMenu_->addAction(Action("redo"));
+  editMenu_->addAction(Action(MainAction::Undo));
+  editMenu_->addAction(Action(MainAction::Redo));
   editMenu_->addSeparator();
-  for (const char* name : {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel"})
-    editMenu_->addAction(Action(name));
+  for (MainAction id : {MainAction::AddChannel, MainAction::EditChannel, MainAction::DeleteChannel,
+                        MainAction::SwapChannel, MainAction::MoveChannel})
+    editMenu_->addAction(Action(id));
   editMenu_->addSeparator();
   QMenu* sort = editMenu_->addMenu(QStringLiteral("Sort Channel"));
   sort->setObjectName(QStringLiteral("sortMenu"));
-  sort->addAction(Action("sortAZ"));
-  sort->addAction(Action("sortZA"));
+  sort->addAction(Action(MainAction::SortAZ));
+  sort->addAction(Action(MainAction::SortZA));
   sort->addSeparator();
-  sort->addAction(Action("sortTransponder"));
-  sort->addAction(Action("sortSatellite"));
+  sort->addAction(Action(MainAction::SortTransponder));
+  sort->addAction(Action(MainAction::SortSatellite));
   editMenu_->addSeparator();
-  editMenu_->addAction(Action("showInfo"));
-  editMenu_->addAction(Action("orderLikeList"));
+  editMenu_->addAction(Action(MainAction::ShowInfo));
+  editMenu_->addAction(Action(MainAction::OrderLikeList));
   editMenu_->addSeparator();
-  editMenu_->addAction(Action("find"));
-  editMenu_->addAction(Action("findDuplicates"));
+  editMenu_->addAction(Action(MainAction::Find));
+  editMenu_->addAction(Action(MainAction::FindDuplicates));
   connect(editMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("viewMenu"));
-  view->addAction(Action("tv"));
-  view->addAction(Action("radio"));
+  view->addAction(Action(MainAction::Tv));
+  view->addAction(Action(MainAction::Radio));
   view->addSeparator();
-  CreateCharsetMenu(view);
+  charsetMenu_ = new CharsetMenu(view, [this] {
+    leftView_->RefreshNameTexts();
+    listView_->RefreshNameTexts();
+  });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("helpMenu"));
-  help->addAction(Action("about"));
-}
-
-void CMainFrame::CreateCharsetMenu(QMenu* parent) {
-  QMenu* menu = parent->addMenu(QStringLiteral("Character set of names"));
-  menu->setObjectName(QStringLiteral("charsetMenu"));
-  auto* group = new QActionGroup(this);
-  const QString current = QString::fromLatin1(chdb::CurrentNameCharset());
-  for (const chdb::NameCharset& set : chdb::NameCharsets()) {
-    const QString id = QString::fromLatin1(set.id);
-    QAction* action = menu->addAction(QString::fromLatin1(set.label));
-    action->setObjectName(QStringLiteral("charset:") + id);
-    action->setCheckable(true);
-    action->setChecked(id == current);
-    action->setStatusTip(QStringLiteral("Read and write the names of satellites, channels and groups in ") + id);
-    group->addAction(action);
-    actions_["charset:" + std::string(set.id)] = action;
-    connect(action, &QAction::triggered, this, [this, id] { SetNameCharset(id); });
-  }
-}
-
-void CMainFrame::SetNameCharset(const QString& id) {
-  if (!chdb::SetNameCharset(id.toStdString())) return;
-  QSettings().setValue(QLatin1String(kNameCharsetKey), id);
-  if (QAction* action = Action("charset:" + id.toStdString())) action->setChecked(true);
-  leftView_->RefreshNameTexts();
-  listView_->RefreshNameTexts();
+  help->addAction(Action(MainAction::About));
 }
 
 void CMainFrame::CreateToolBar() {
@@ -411,17 +366,17 @@ void CMainFrame::CreateToolBar() {
   addToolBar(Qt::TopToolBarArea, toolBar_);
 
   struct Button {
-    const char* action;
+    MainAction action;
     ToolbarImage image;
     bool separatorBefore;
   };
   const Button buttons[] = {
-      {"new", ToolbarImage::New, false},          {"open", ToolbarImage::Open, false},
-      {"save", ToolbarImage::Save, false},        {"addChannel", ToolbarImage::Add, true},
-      {"editChannel", ToolbarImage::Edit, true},  {"moveChannel", ToolbarImage::Move, true},
-      {"deleteChannel", ToolbarImage::Delete, true}, {"about", ToolbarImage::About, true},
-      {"sortAZ", ToolbarImage::SortAZ, true},     {"sortZA", ToolbarImage::SortZA, false},
-      {"tv", ToolbarImage::Tv, true},             {"radio", ToolbarImage::Radio, false},
+      {MainAction::New, ToolbarImage::New, false},          {MainAction::Open, ToolbarImage::Open, false},
+      {MainAction::Save, ToolbarImage::Save, false},        {MainAction::AddChannel, ToolbarImage::Add, true},
+      {MainAction::EditChannel, ToolbarImage::Edit, true},  {MainAction::MoveChannel, ToolbarImage::Move, true},
+      {MainAction::DeleteChannel, ToolbarImage::Delete, true}, {MainAction::About, ToolbarImage::About, true},
+      {MainAction::SortAZ, ToolbarImage::SortAZ, true},     {MainAction::SortZA, ToolbarImage::SortZA, false},
+      {MainAction::Tv, ToolbarImage::Tv, true},             {MainAction::Radio, ToolbarImage::Radio, false},
   };
   for (const Button& button : buttons) {
     if (button.separatorBefore) toolBar_->addSeparator();
@@ -442,30 +397,20 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
   QStatusBar* bar = statusBar();
   bar->setObjectName(QStringLiteral("statusBar"));
-  capLabel_ = Indicator("CAP", "capIndicator", bar);
-  numLabel_ = Indicator("NUM", "numIndicator", bar);
-  scrlLabel_ = Indicator("SCRL", "scrlIndicator", bar);
+  lockIndicators_ = new LockIndicators(bar);
   countLabel_ = new QLabel(bar);
   countLabel_->setObjectName(QStringLiteral("channelCount"));
   countLabel_->setAlignment(Qt::AlignCenter);
   countLabel_->setMinimumWidth(countLabel_->fontMetrics().horizontalAdvance(QStringLiteral("6100 of 6100 radio channels")) + 8);
   countLabel_->setToolTip(QStringLiteral("Channels the list shows, of all channels in the table"));
   bar->addPermanentWidget(countLabel_);
-  bar->addPermanentWidget(capLabel_);
-  bar->addPermanentWidget(numLabel_);
-  bar->addPermanentWidget(scrlLabel_);
+  lockIndicators_->AddTo(bar);
   // The message pane reads "Ready" whenever no command prompt is shown.
   connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
     if (text.isEmpty()) bar->showMessage(kReady);
   });
   bar->showMessage(kReady);
-  UpdateLockIndicators();
-}
-
-void CMainFrame::UpdateLockIndicators() {
-  capLabel_->setEnabled(LedLit("capslock"));
-  numLabel_->setEnabled(LedLit("numlock"));
-  scrlLabel_->setEnabled(LedLit("scrolllock"));
+  lockIndicators_->Update();
 }
 
 void CMainFrame::UpdateChannelCount() {
@@ -494,25 +439,7 @@ void CMainFrame::StoreLayout() const {
   StoreWindowLayout({saveGeometry(), splitter_->saveState(), listView_->Widths()});
 }
 
-void CMainFrame::FillRecentFileMenu() {
-  for (QAction* entry : recentEntries_) {
-    fileMenu_->removeAction(entry);
-    entry->deleteLater();
-  }
-  recentEntries_.clear();
-  const QStringList& paths = recent_.Paths();
-  recentAnchor_->setVisible(paths.isEmpty());
-  recentAnchor_->setEnabled(false);
-  for (int n = 0; n < paths.size(); ++n) {
-    auto* entry = new QAction(QStringLiteral("&%1 %2").arg(n + 1).arg(QDir::toNativeSeparators(paths[n])), this);
-    entry->setObjectName(QStringLiteral("recentFile%1").arg(n + 1));
-    entry->setStatusTip(QStringLiteral("Open this document"));
-    const QString path = paths[n];
-    connect(entry, &QAction::triggered, this, [this, path] { OpenFile(path); });
-    fileMenu_->insertAction(recentAnchor_, entry);
-    recentEntries_ << entry;
-  }
-}
+void CMainFrame::FillRecentFileMenu() { recentMenu_->Fill(); }
 
 void CMainFrame::ActivatePane(bool list) {
   listActive_ = list;
@@ -520,21 +447,23 @@ void CMainFrame::ActivatePane(bool list) {
 }
 
 void CMainFrame::UpdateCommandStates() {
-  Action("new")->setEnabled(doc_.IsCommandEnabled(DocCommand::New));
-  Action("open")->setEnabled(doc_.IsCommandEnabled(DocCommand::Open));
-  Action("save")->setEnabled(doc_.IsCommandEnabled(DocCommand::Save));
-  Action("saveAs")->setEnabled(doc_.IsCommandEnabled(DocCommand::SaveAs));
-  Action("close")->setEnabled(doc_.IsCommandEnabled(DocCommand::Close));
-  Action("export")->setEnabled(doc_.db().databaseOpen);
-  Action("send")->setEnabled(doc_.db().databaseOpen);
-  Action("compareWith")->setEnabled(doc_.db().databaseOpen);
-  Action("orderLikeList")->setEnabled(doc_.db().databaseOpen);
+  Action(MainAction::New)->setEnabled(doc_.IsCommandEnabled(DocCommand::New));
+  Action(MainAction::Open)->setEnabled(doc_.IsCommandEnabled(DocCommand::Open));
+  Action(MainAction::Save)->setEnabled(doc_.IsCommandEnabled(DocCommand::Save));
+  Action(MainAction::SaveAs)->setEnabled(doc_.IsCommandEnabled(DocCommand::SaveAs));
+  Action(MainAction::Close)->setEnabled(doc_.IsCommandEnabled(DocCommand::Close));
+  Action(MainAction::Export)->setEnabled(doc_.db().databaseOpen);
+  Action(MainAction::Send)->setEnabled(doc_.db().databaseOpen);
+  Action(MainAction::CompareWith)->setEnabled(doc_.db().databaseOpen);
+  Action(MainAction::OrderLikeList)->setEnabled(doc_.db().databaseOpen);
   // Print and Print Preview go to the active pane: the list or the tree.
-  Action("print")->setEnabled(true);
-  Action("printPreview")->setEnabled(true);
-  for (const char* name : {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel", "sortAZ",
-                           "sortZA", "sortTransponder", "sortSatellite", "showInfo", "findDuplicates"})
-    Action(name)->setEnabled(listActive_);
+  Action(MainAction::Print)->setEnabled(true);
+  Action(MainAction::PrintPreview)->setEnabled(true);
+  for (MainAction id : {MainAction::AddChannel, MainAction::EditChannel, MainAction::DeleteChannel,
+                        MainAction::SwapChannel, MainAction::MoveChannel, MainAction::SortAZ, MainAction::SortZA,
+                        MainAction::SortTransponder, MainAction::SortSatellite, MainAction::ShowInfo,
+                        MainAction::FindDuplicates})
+    Action(id)->setEnabled(listActive_);
 }
 
 void CMainFrame::RunDocumentCommand(bool (CChanvelDoc::*command)()) {
@@ -549,12 +478,7 @@ bool CMainFrame::OpenFile(const QString& path) {
     UpdateCommandStates();
     return false;
   }
-  // The document's prompts answer its file question with this path (see PresetOpenPrompts).
-  auto* presets = dynamic_cast<PresetOpenPrompts*>(&doc_.prompts());
-  if (!presets) return false;
-  presets->PresetOpenPath(path.toStdString());
-  const bool opened = doc_.OnOpenDatabase();
-  presets->ClearPreset();
+  const bool opened = doc_.OpenPath(path.toStdString());
   if (opened)
     recent_.Add(path);
   else if (recent_.Paths().contains(path))
@@ -565,7 +489,7 @@ bool CMainFrame::OpenFile(const QString& path) {
 }
 
 void CMainFrame::ShowServiceKind(bool radio) {
-  Action(radio ? "radio" : "tv")->setChecked(true);
+  Action(radio ? MainAction::Radio : MainAction::Tv)->setChecked(true);
   listView_->RefreshListing(radio ? chdb::ServiceKind::Radio : chdb::ServiceKind::Tv);
 }
 
@@ -585,8 +509,8 @@ void CMainFrame::DatabaseClosed() {
 }
 
 void CMainFrame::HistoryChanged() {
-  QAction* undo = Action("undo");
-  QAction* redo = Action("redo");
+  QAction* undo = Action(MainAction::Undo);
+  QAction* redo = Action(MainAction::Redo);
   if (!undo || !redo) return;
   const History& history = doc_.UndoHistory();
   const bool open = doc_.db().databaseOpen;
@@ -652,14 +576,6 @@ void CMainFrame::CheckFileOnDisk() {
   if (doc_.prompts().askYesNo(ChangedOnDiskReloadQuestion(path), "", PromptIcon::Question))
     OpenFile(QString::fromStdString(path));
   checkingDisk_ = false;
-}
-
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyRelease) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock) UpdateLockIndicators();
-  }
-  return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace veltrin

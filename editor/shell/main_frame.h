@@ -5,11 +5,13 @@
 
 #include <QMainWindow>
 #include <QPrinter>
-#include <map>
+#include <array>
 #include <memory>
 #include <string>
 
 #include "editor/document/chanvel_doc.h"
+#include "editor/shell/charset_menu.h"
+#include "editor/shell/main_actions.h"
 #include "editor/shell/recent_files.h"
 
 class QAction;
@@ -24,14 +26,15 @@ namespace veltrin {
 class CChanvelView;
 class ChannelFindBox;
 class CLeftView;
+class LockIndicators;
 class ReceiverCommands;
+class RecentFileMenu;
 class RecoveryKeeper;
 
 inline constexpr const char* kInitialTitle = "kelvane Channel Editor ";
 inline constexpr int kTreePaneWidth = 180;
 // The window's size at first, unless the screen is smaller.
 inline constexpr QSize kFirstWindowSize{900, 600};
-inline constexpr const char* kNameCharsetKey = "Settings/NameCharset";
 
 // What the window says when the open file was changed by another program: the question with
 // no unsaved changes, the status bar's notice with some.
@@ -50,14 +53,10 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   QToolBar* ToolBar() const { return toolBar_; }
   QSplitter* Splitter() const { return splitter_; }
   QMenu* EditMenu() const { return editMenu_; }
-  // Actions by name: "new", "open", "close", "save", "saveAs", "print", "printPreview",
-  // "printSetup", "exit", "addChannel", "editChannel", "deleteChannel", "swapChannel",
-  // "moveChannel", "sortAZ", "sortZA", "sortTransponder", "sortSatellite", "showInfo", "findDuplicates",
-  // "undo", "redo", "tv", "radio", "about", "nextPane", "previousPane", "find", "receive", "send",
-  // "restoreBackup", "compareWith".
-  // Also the View menu's "Character set of names" entries, one checkable action per set, named
-  // "charset:" followed by the set's id (e.g. "charset:ISO-8859-9").
-  QAction* Action(const std::string& name) const;
+  // The window's commands; each action's objectName is ActionName(action).
+  QAction* Action(MainAction action) const { return actions_[static_cast<std::size_t>(action)]; }
+  // The View menu's "Character set of names" entries.
+  const CharsetMenu& Charsets() const { return *charsetMenu_; }
   // The printer that Print, Print Preview and Print Setup share, at the print resolution.
   QPrinter& Printer() { return printer_; }
   // Receive from Receiver, Send to Receiver, Restore Backup and Compare With.
@@ -91,11 +90,9 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QAction* MakeAction(const std::string& name, const char* text, const char* prompt,
-                      const QKeySequence& shortcut = {});
+  QAction* MakeAction(MainAction id, const char* text, const char* prompt, const QKeySequence& shortcut = {});
   void CreateActions();
   void CreateMenus();
   void CreateToolBar();
@@ -103,26 +100,22 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   void FillRecentFileMenu();
   void RunDocumentCommand(bool (CChanvelDoc::*command)());
   void ShowServiceKind(bool radio);
-  void UpdateLockIndicators();
   // "12 of 245 TV channels": the rows the list shows and the channels its table holds.
   void UpdateChannelCount();
   // The size, position, splitter and column widths left by the last run, fitted to the screen.
   void RestoreLayout();
   void StoreLayout() const;
   void ShowAbout();
-  void CreateCharsetMenu(QMenu* parent);
-  // Chooses the character set of names, stores it in the settings and shows the names again.
-  void SetNameCharset(const QString& id);
 
   CChanvelDoc& doc_;
   QPrinter printer_;
   RecentFiles recent_;
-  std::map<std::string, QAction*> actions_;
+  std::array<QAction*, kMainActionCount> actions_{};
   QActionGroup* kindGroup_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
-  QAction* recentAnchor_ = nullptr;  // the "Recent File" item, greyed while the list is empty
-  QList<QAction*> recentEntries_;
+  RecentFileMenu* recentMenu_ = nullptr;
+  CharsetMenu* charsetMenu_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QSplitter* splitter_ = nullptr;
   CLeftView* leftView_ = nullptr;
@@ -130,9 +123,7 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   CChanvelView* listView_ = nullptr;
   ChannelFindBox* findBox_ = nullptr;
   QLabel* countLabel_ = nullptr;
-  QLabel* capLabel_ = nullptr;
-  QLabel* numLabel_ = nullptr;
-  QLabel* scrlLabel_ = nullptr;
+  LockIndicators* lockIndicators_ = nullptr;
   bool listActive_ = false;
   std::unique_ptr<ReceiverCommands> receiver_;
   std::unique_ptr<RecoveryKeeper> recovery_;

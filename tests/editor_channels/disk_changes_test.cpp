@@ -56,8 +56,10 @@ class DiskChangesTest : public testing::Test {
     ASSERT_TRUE(doc.OnOpenDatabase());
   }
   void Edit(const std::string& name) {
-    testdb::Append(doc.db(), ServiceKind::Tv, testdb::Channel(name, 10, 99));
-    doc.RecordChange("Add Channel");
+    doc.Apply("Add Channel", [&](chdb::ChannelDatabase& db) {
+      testdb::Append(db, ServiceKind::Tv, testdb::Channel(name, 10, 99));
+      return ChangedIf(true);
+    });
   }
 
   fs::path dir;

@@ -205,8 +205,25 @@ TEST_F(DocumentTest, RefusedOpensLeaveNoDatabase) {
     EXPECT_TRUE(doc.db().path.empty());
     EXPECT_TRUE(doc.IsCommandEnabled(DocCommand::New));
     EXPECT_TRUE(doc.IsCommandEnabled(DocCommand::Open));
+    // A path given (command line, recent files) is refused with the same message, unasked.
+    prompts.seen.clear();
+    EXPECT_FALSE(doc.OpenPath(c.path));
+    EXPECT_EQ(prompts.seen, std::vector<RecordedPrompt>{c.message});
+    EXPECT_FALSE(doc.db().databaseOpen);
   }
   EXPECT_TRUE(view.events.empty());
+}
+
+TEST_F(DocumentTest, OpenPathOpensTheGivenFileWithoutAskingWhileNoneIsOpen) {
+  const std::string path = WriteSampleFile("given.sdx");
+  doc.Attach(&view);
+  EXPECT_TRUE(doc.OpenPath(path));
+  EXPECT_TRUE(prompts.seen.empty());
+  EXPECT_EQ(doc.db().path, path);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(view.events, (std::vector<std::string>{"opened", "title Channel Editor v1.6 " + path}));
+  EXPECT_FALSE(doc.OpenPath(WriteSampleFile("other.sdx")));
+  EXPECT_EQ(doc.db().path, path);
 }
 
 TEST_F(DocumentTest, OpenRefusesAFileThatCannotBeWrittenBack) {
@@ -401,8 +418,10 @@ TEST_F(DocumentTest, UntitledListIsModifiedAndSaveAsksForAName) {
   EXPECT_EQ(doc.db().favGroups[0].tvCount, 3);  // groups rebuilt as after Open
   EXPECT_EQ(view.events, (std::vector<std::string>{"opened", "title VQ Channel Editor --- Untitled (received from the receiver)"}));
 
-  doc.db().tvChannels[0].videoPid = 77;
-  doc.RecordChange("Edit Channel");
+  doc.Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 77;
+    return ChangedIf(true);
+  });
   ASSERT_TRUE(doc.Undo());
   EXPECT_TRUE(doc.IsModified());
 

@@ -143,8 +143,10 @@ TEST(DocumentHistory, FileCommandsResetItAndSaveMarksTheStateClean) {
   prompts.pathAnswers = {path};
   ASSERT_TRUE(doc.OnOpenDatabase());
   EXPECT_FALSE(doc.UndoHistory().CanUndo());
-  doc.db().tvChannels[0].videoPid = 700;
-  doc.RecordChange("Edit Channel");
+  doc.Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 700;
+    return ChangedIf(true);
+  });
   EXPECT_TRUE(doc.IsModified());
   ASSERT_TRUE(doc.OnSaveDatabase());
   EXPECT_FALSE(doc.IsModified());
@@ -157,6 +159,114 @@ TEST(DocumentHistory, FileCommandsResetItAndSaveMarksTheStateClean) {
   EXPECT_FALSE(doc.UndoHistory().CanUndo());
   EXPECT_FALSE(doc.Undo());
   std::filesystem::remove_all(dir);
+}
+
+// An untitled document opened on SmallDatabase, as a received list is opened.
+struct OpenDocument {
+  OpenDocument() {
+    auto source = SmallDatabase();
+    chdb::WriteOutcome outcome{};
+    const std::vector<uint8_t> file = chdb::BuildSdxImage(*source, outcome);
+    EXPECT_TRUE(doc.OpenUntitled(file, "Untitled"));
+    doc.Attach(&view);
+  }
+  ~OpenDocument() { doc.Detach(&view); }
+
+  struct View : DocumentObserver {
+    std::vector<std::string> events;
+    void DatabaseEdited(const StepFocus& focus) override { events.push_back("edited " + std::to_string(focus.after.size())); }
+    void HistoryChanged() override { events.push_back("history"); }
+    void DatabaseRestored() override { events.push_back("restored"); }
+    void ModifiedChanged(bool modified) override { events.push_back(modified ? "modified" : "unmodified"); }
+  };
+  FakePrompts prompts;
+  CChanvelDoc doc{prompts};
+  View view;
+};
+
+TEST(DocumentApply, RecordsOneStepForAChangeAndNoneForAnEditThatChangesNothing) {
+  OpenDocument f;
+  f.doc.SetModified(false);
+  f.view.events.clear();
+  EXPECT_FALSE(f.doc.Apply("Cancelled", [](chdb::ChannelDatabase&) { return std::optional<StepFocus>(); }));
+  EXPECT_FALSE(f.doc.IsModified());
+  EXPECT_EQ(f.doc.UndoHistory().StepCount(), 0u);
+  EXPECT_TRUE(f.view.events.empty());
+
+  // Confirmed but left as it was: modified, as the command said, yet no step to undo.
+  EXPECT_TRUE(f.doc.Apply("Edit Channel", [](chdb::ChannelDatabase&) { return ChangedIf(true); }));
+  EXPECT_TRUE(f.doc.IsModified());
+  EXPECT_EQ(f.doc.UndoHistory().StepCount(), 0u);
+
+  f.view.events.clear();
+  EXPECT_TRUE(f.doc.Apply("Swap Channel", [](chdb::ChannelDatabase& db) {
+    std::swap(db.tvChannels[1], db.tvChannels[3]);
+    return std::optional(StepFocus{ServiceKind::Tv, {1}, {3}});
+  }));
+  EXPECT_EQ(f.view.events, (std::vector<std::string>{"edited 1", "history"}));
+  EXPECT_EQ(f.doc.UndoHistory().StepCount(), 1u);
+  EXPECT_EQ(f.doc.UndoHistory().UndoName(), "Swap Channel");
+  ASSERT_TRUE(f.doc.Undo());
+  EXPECT_EQ(std::string(f.doc.db().tvChannels[1].name), "tv1");
+  EXPECT_EQ(f.doc.UndoHistory().RestoredPositions(), std::vector<int>{1});
+
+  f.doc.CloseWithoutSaving();
+  bool ran = false;
+  EXPECT_FALSE(f.doc.Apply("Edit Channel", [&](chdb::ChannelDatabase&) {
+    ran = true;
+    return ChangedIf(true);
+  }));
+  EXPECT_FALSE(ran);  // no database is open to change
+}
+
+}  // namespace
+
+namespace veltrin {
+// Damages the stored states, as a fault in memory or in the compression would.
+struct HistoryTestAccess {
+  // The document owns its history as a non-const object; it only hands it out as const.
+  static void Damage(const History& history, std::size_t state) {
+    auto& data = const_cast<History&>(history).states_.at(state).data;
+    data.resize(data.size() / 2);
+  }
+};
+}  // namespace veltrin
+
+namespace {
+
+TEST(History, AStateThatCannotBeRestoredLeavesTheDatabaseAndThePositionAsTheyWere) {
+  auto db = SmallDatabase();
+  History history;
+  history.Reset(*db);
+  db->tvChannels[0].videoPid = 1;
+  ASSERT_TRUE(history.Record(*db, "a"));
+  db->tvChannels[0].videoPid = 2;
+  ASSERT_TRUE(history.Record(*db, "b"));
+  ASSERT_TRUE(history.Undo(*db));
+  HistoryTestAccess::Damage(history, 0);
+  HistoryTestAccess::Damage(history, 2);
+  const std::vector<uint8_t> before = SnapshotBytes(*db);
+  EXPECT_FALSE(history.Undo(*db));
+  EXPECT_FALSE(history.Redo(*db));
+  EXPECT_EQ(SnapshotBytes(*db), before);
+  EXPECT_EQ(history.UndoName(), "a");
+  EXPECT_EQ(history.RedoName(), "b");
+}
+
+TEST(DocumentHistory, AStepWhoseStateIsDamagedIsReportedAndChangesNothing) {
+  OpenDocument f;
+  ASSERT_TRUE(f.doc.Apply("Edit Channel", [](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 700;
+    return ChangedIf(true);
+  }));
+  HistoryTestAccess::Damage(f.doc.UndoHistory(), 0);
+  f.view.events.clear();
+  EXPECT_FALSE(f.doc.Undo());
+  EXPECT_EQ(f.prompts.seen, (std::vector<RecordedPrompt>{{"message", kCannotUndoText, "", PromptIcon::Stop}}));
+  EXPECT_EQ(f.doc.db().tvChannels[0].videoPid, 700);
+  EXPECT_EQ(f.doc.UndoHistory().UndoName(), "Edit Channel");
+  EXPECT_TRUE(f.doc.IsModified());
+  EXPECT_TRUE(f.view.events.empty());
 }
 
 }  // namespace

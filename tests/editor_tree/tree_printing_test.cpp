@@ -152,8 +152,8 @@ TEST_F(TreePrinting, PrintPreviewPrintsTheTreeWhileTheTreePaneIsActive) {
     previewPages = preview->PageCount();
     preview->reject();
   });
-  ASSERT_TRUE(frame->Action("printPreview")->isEnabled());
-  frame->Action("printPreview")->trigger();
+  ASSERT_TRUE(frame->Action(veltrin::MainAction::PrintPreview)->isEnabled());
+  frame->Action(veltrin::MainAction::PrintPreview)->trigger();
   EXPECT_EQ(previewPages, job.PageCount());
 
   // Print without the dialog: the same pages in the file.

@@ -104,14 +104,14 @@ TEST_F(TreeSession, EveryChangeMadeInTheTreeReachesTheSavedFile) {
     SetEdit(d, "pcrPidEdit", "512");
     Press(d, "okButton");
   });
-  frame->Action("addChannel")->trigger();
+  frame->Action(veltrin::MainAction::AddChannel)->trigger();
   ASSERT_EQ(List().Listing().RowCount(), 1) << (fake.messages().empty() ? "" : fake.messages().back());
   List().selectRow(0);
   WhenModal([](QDialog* d) {
     SetEdit(d, "nameEdit", "Session TV HD");
     Press(d, "okButton");
   });
-  frame->Action("editChannel")->trigger();
+  frame->Action(veltrin::MainAction::EditChannel)->trigger();
 
   // A group renamed, the PIN and the other settings.
   Tree().setFocus();
@@ -153,7 +153,7 @@ TEST_F(TreeSession, EveryChangeMadeInTheTreeReachesTheSavedFile) {
   Key(Qt::Key_Return);
 
   ASSERT_TRUE(doc->IsModified());
-  frame->Action("save")->trigger();
+  frame->Action(veltrin::MainAction::Save)->trigger();
   EXPECT_FALSE(doc->IsModified());
   EXPECT_TRUE(fake.messages().empty()) << fake.messages().front();
 

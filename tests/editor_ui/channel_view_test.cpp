@@ -78,7 +78,7 @@ TEST_F(WindowTest, ShowChannelInformationHidesColumnsAndKeepsIndexAndName) {
     Child<QCheckBox>(dialog, "telePidCheck")->setChecked(false);
     QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
   });
-  frame->Action("showInfo")->trigger();
+  frame->Action(MainAction::ShowInfo)->trigger();
   EXPECT_EQ(Headers(List()), Concat({"Index", "Name", "FTA/CAS", "Video PID", "Audio PID", "PCR PID"}, FavNames(Db(), 8)));
   EXPECT_EQ(List().horizontalHeader()->sectionSize(3), 65);  // Video PID closed up
   EXPECT_EQ(List().model()->rowCount(), Db().tvCount);
@@ -91,7 +91,7 @@ TEST_F(WindowTest, ShowChannelInformationHidesColumnsAndKeepsIndexAndName) {
     EXPECT_FALSE(Child<QCheckBox>(dialog, "fav5Check")->isChecked());
     QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
   });
-  frame->Action("showInfo")->trigger();
+  frame->Action(MainAction::ShowInfo)->trigger();
   EXPECT_EQ(Headers(List()),
             Concat({"Index", "Name", "FTA/CAS", "Lock", "Video PID", "Audio PID", "PCR PID"}, FavNames(Db(), 4)));
 
@@ -100,7 +100,7 @@ TEST_F(WindowTest, ShowChannelInformationHidesColumnsAndKeepsIndexAndName) {
     Child<QCheckBox>(dialog, "ftaCasCheck")->setChecked(false);
     QTest::mouseClick(Child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
   });
-  frame->Action("showInfo")->trigger();
+  frame->Action(MainAction::ShowInfo)->trigger();
   EXPECT_EQ(List().model()->columnCount(), 11);
 }
 
@@ -118,8 +118,8 @@ TEST_F(WindowTest, RightClickSortByTransponderSortsAsTheMenuBarDoes) {
   SelectRows({3});
   WhenPopup([this](QMenu* menu) {
     EXPECT_EQ(menu, frame->EditMenu());
-    EXPECT_TRUE(frame->Action("sortTransponder")->isEnabled());
-    frame->Action("sortTransponder")->trigger();
+    EXPECT_TRUE(frame->Action(MainAction::SortTransponder)->isEnabled());
+    frame->Action(MainAction::SortTransponder)->trigger();
   });
   QTest::mouseClick(List().viewport(), Qt::RightButton, {}, QPoint(10, 10));
   EXPECT_TRUE(doc->IsModified());
@@ -129,7 +129,7 @@ TEST_F(WindowTest, RightClickSortByTransponderSortsAsTheMenuBarDoes) {
 
 TEST_F(WindowTest, EnterOnARadioRowEditsThatRadioChannelWithVideoPidDisabled) {
   OpenDemo();
-  frame->Action("radio")->trigger();
+  frame->Action(MainAction::Radio)->trigger();
   ShowAllChannels();
   ClickIntoList();
   SelectRows({4});
@@ -197,7 +197,7 @@ TEST_F(WindowTest, ClosingTheDatabaseEmptiesTheList) {
   OpenDemo();
   ShowAllChannels();
   ASSERT_EQ(List().model()->rowCount(), Db().tvCount);
-  frame->Action("close")->trigger();
+  frame->Action(MainAction::Close)->trigger();
   EXPECT_EQ(List().model()->rowCount(), 0);
   EXPECT_EQ(Header(8), "FAV1");
   EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor  ");

@@ -130,7 +130,7 @@ TEST_F(DuplicatesTest, ATickIsOnePerChannelOnEveryLineThatShowsIt) {
 
 TEST_F(DuplicatesTest, DeleteRemovesTheTickedChannelsAsOneStepThatUndoTakesBack) {
   OpenFixture();
-  ASSERT_TRUE(frame->Action("findDuplicates")->isEnabled());
+  ASSERT_TRUE(frame->Action(MainAction::FindDuplicates)->isEnabled());
   const std::vector<uint8_t> opened = chdb::BuildSdxPayload(Db());
   const int rows = List().model()->rowCount();
   ASSERT_EQ(rows, 12);
@@ -143,7 +143,7 @@ TEST_F(DuplicatesTest, DeleteRemovesTheTickedChannelsAsOneStepThatUndoTakesBack)
                                                                               Qt::Checked);  // the second arte
     QTest::mouseClick(Child<QPushButton>(dialog, "deleteButton"), Qt::LeftButton);
   });
-  frame->Action("findDuplicates")->trigger();
+  frame->Action(MainAction::FindDuplicates)->trigger();
   QApplication::processEvents();
 
   EXPECT_EQ(testdb::Names(Db(), chdb::ServiceKind::Tv), "Das Erste,ZDF,das erste  ,arte,3sat,Das Erste HD,ZDF,,");
@@ -154,15 +154,15 @@ TEST_F(DuplicatesTest, DeleteRemovesTheTickedChannelsAsOneStepThatUndoTakesBack)
   EXPECT_EQ(testdb::GroupKeys(Db(), 0, chdb::ServiceKind::Tv),
             (std::vector<chdb::ChannelKey>{chdb::MakeChannelKey(1, 10)}));
   EXPECT_TRUE(doc->IsModified());
-  EXPECT_EQ(frame->Action("undo")->text(), "&Undo Delete Duplicates");
+  EXPECT_EQ(frame->Action(MainAction::Undo)->text(), "&Undo Delete Duplicates");
   const std::vector<uint8_t> deleted = chdb::BuildSdxPayload(Db());
 
-  frame->Action("undo")->trigger();
+  frame->Action(MainAction::Undo)->trigger();
   EXPECT_EQ(chdb::BuildSdxPayload(Db()), opened);
   EXPECT_EQ(List().model()->rowCount(), rows);
   EXPECT_FALSE(doc->IsModified());
-  EXPECT_EQ(frame->Action("redo")->text(), "&Redo Delete Duplicates");
-  frame->Action("redo")->trigger();
+  EXPECT_EQ(frame->Action(MainAction::Redo)->text(), "&Redo Delete Duplicates");
+  frame->Action(MainAction::Redo)->trigger();
   EXPECT_EQ(chdb::BuildSdxPayload(Db()), deleted);
   EXPECT_EQ(List().model()->rowCount(), rows - 3);
 }
@@ -173,23 +173,23 @@ TEST_F(DuplicatesTest, CloseChangesNothing) {
   WhenModal<FindDuplicatesDialog>([](FindDuplicatesDialog* dialog) {
     QTest::mouseClick(Child<QPushButton>(dialog, "closeButton"), Qt::LeftButton);
   });
-  frame->Action("findDuplicates")->trigger();
+  frame->Action(MainAction::FindDuplicates)->trigger();
   EXPECT_EQ(chdb::BuildSdxPayload(Db()), opened);
   EXPECT_FALSE(doc->IsModified());
-  EXPECT_FALSE(frame->Action("undo")->isEnabled());
+  EXPECT_FALSE(frame->Action(MainAction::Undo)->isEnabled());
   EXPECT_TRUE(fake.seen.empty());
 }
 
 TEST_F(DuplicatesTest, TheRadioListFindsTheRadioCopies) {
   OpenFixture();
-  frame->Action("radio")->trigger();
+  frame->Action(MainAction::Radio)->trigger();
   ClickIntoList();
   WhenModal<FindDuplicatesDialog>([](FindDuplicatesDialog* dialog) {
     EXPECT_EQ(dialog->windowTitle(), "Find Duplicates - Radio Channels");
     EXPECT_EQ(dialog->Ticked(), (std::vector<int>{2}));
     QTest::mouseClick(Child<QPushButton>(dialog, "deleteButton"), Qt::LeftButton);
   });
-  frame->Action("findDuplicates")->trigger();
+  frame->Action(MainAction::FindDuplicates)->trigger();
   EXPECT_EQ(testdb::Names(Db(), chdb::ServiceKind::Radio), "Radio A,Radio B");
   EXPECT_EQ(Db().tvCount, 12);
   EXPECT_EQ(List().model()->rowCount(), 2);

@@ -49,7 +49,7 @@ TEST_F(WindowTest, EditingSessionThroughTheWindowIsSavedAndReadBack) {
     Child<QComboBox>(dialog, "satelliteBox")->setCurrentIndex(0);
     QTest::mouseClick(Child<QPushButton>(dialog, "okButton"), Qt::LeftButton);
   });
-  frame->Action("addChannel")->trigger();
+  frame->Action(MainAction::AddChannel)->trigger();
   names.push_back("Zz Added");
   ASSERT_EQ(TvNames(Db()), names);
   EXPECT_EQ(List().model()->rowCount(), tvCount + 1);
@@ -70,7 +70,7 @@ TEST_F(WindowTest, EditingSessionThroughTheWindowIsSavedAndReadBack) {
   // Delete rows 2 and 5 (1-based) after one question.
   SelectRows({1, 4});
   fake.yesNoAnswers.push_back(true);
-  frame->Action("deleteChannel")->trigger();
+  frame->Action(MainAction::DeleteChannel)->trigger();
   EXPECT_EQ(fake.seen.back(), (RecordedPrompt{"yesno", "Are you sure to delete channel ?", "", PromptIcon::Question}));
   names.erase(names.begin() + 4);
   names.erase(names.begin() + 1);
@@ -79,31 +79,31 @@ TEST_F(WindowTest, EditingSessionThroughTheWindowIsSavedAndReadBack) {
   // Swap row 1 with row 3; Out of Range leaves everything as it was.
   SelectRows({0});
   AnswerMove("3");
-  frame->Action("swapChannel")->trigger();
+  frame->Action(MainAction::SwapChannel)->trigger();
   std::swap(names[0], names[2]);
   ASSERT_EQ(TvNames(Db()), names);
   SelectRows({0});
   AnswerMove("0");
-  frame->Action("swapChannel")->trigger();
+  frame->Action(MainAction::SwapChannel)->trigger();
   EXPECT_EQ(fake.messages().back(), "Out of Range");
   ASSERT_EQ(TvNames(Db()), names);
 
   // Move row 6 to row 2.
   SelectRows({5});
   AnswerMove("2");
-  frame->Action("moveChannel")->trigger();
+  frame->Action(MainAction::MoveChannel)->trigger();
   std::string moved = names[5];
   names.erase(names.begin() + 5);
   names.insert(names.begin() + 1, moved);
   ASSERT_EQ(TvNames(Db()), names);
 
   // Sort A to Z from the toolbar's command.
-  frame->Action("sortAZ")->trigger();
+  frame->Action(MainAction::SortAZ)->trigger();
   std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return Upper(a) < Upper(b); });
   ASSERT_EQ(TvNames(Db()), names);
   EXPECT_EQ(Cell(0, 1).toStdString(), names[0]);
 
-  frame->Action("save")->trigger();
+  frame->Action(MainAction::Save)->trigger();
   EXPECT_FALSE(doc->IsModified());
 
   auto readBackHeld = std::make_unique<chdb::ChannelDatabase>();  // too large for the stack

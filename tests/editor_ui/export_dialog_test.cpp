@@ -26,23 +26,23 @@ int LineCount(const QString& path) {
 
 TEST_F(WindowTest, ExportWritesTheChosenTablesInTheChosenFormat) {
   frame->UpdateCommandStates();
-  EXPECT_FALSE(frame->Action("export")->isEnabled());
+  EXPECT_FALSE(frame->Action(MainAction::Export)->isEnabled());
   OpenDemo();
   frame->UpdateCommandStates();
-  ASSERT_TRUE(frame->Action("export")->isEnabled());
+  ASSERT_TRUE(frame->Action(MainAction::Export)->isEnabled());
   const chdb::ChannelDatabase& db = doc->db();
 
   const QString radio = dir.filePath("radio");  // ".conf" is added
   fake.pathAnswers = {radio.toStdString()};
   ChooseExport(1, 1);
-  frame->Action("export")->trigger();
+  frame->Action(MainAction::Export)->trigger();
   EXPECT_EQ(fake.seen.back().caption, "VDR Channel Lists (*.conf)|*.conf|All Files (*.*)|*.*||");
   EXPECT_EQ(LineCount(radio + ".conf"), db.radioCount);
 
   const QString all = dir.filePath("all.csv");
   fake.pathAnswers = {all.toStdString()};
   ChooseExport(2, 0);
-  frame->Action("export")->trigger();
+  frame->Action(MainAction::Export)->trigger();
   EXPECT_EQ(LineCount(all), 1 + db.tvCount + db.radioCount);
   EXPECT_FALSE(doc->IsModified());
 }

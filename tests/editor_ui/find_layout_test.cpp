@@ -67,9 +67,9 @@ TEST_F(FindLayoutTest, CtrlFTypingAndEscapeNarrowAndRestoreTheList) {
   EXPECT_EQ(CountText(), QStringLiteral("%1 of %2 TV channels").arg(Holding(all, piece).size()).arg(Db().tvCount));
 
   // The radio table, narrowed by the same text, then Escape: every channel again.
-  frame->Action("radio")->trigger();
+  frame->Action(MainAction::Radio)->trigger();
   EXPECT_EQ(CountText(), QStringLiteral("%1 of %2 radio channels").arg(List().model()->rowCount()).arg(Db().radioCount));
-  frame->Action("tv")->trigger();
+  frame->Action(MainAction::Tv)->trigger();
   QTest::keyClick(&Find(), Qt::Key_Escape);
   EXPECT_TRUE(Find().text().isEmpty());
   EXPECT_EQ(QApplication::focusWidget(), &List());
@@ -95,10 +95,10 @@ TEST_F(FindLayoutTest, FindStaysWithTreeClicksChannelCommandsAndUndo) {
   ClickIntoList();
   SelectRows({0});
   fake.yesNoAnswers.push_back(true);
-  frame->Action("deleteChannel")->trigger();
+  frame->Action(MainAction::DeleteChannel)->trigger();
   EXPECT_EQ(ShownNames(), found.mid(1));
   EXPECT_EQ(Db().tvCount, all.size() - 1);
-  frame->Action("undo")->trigger();
+  frame->Action(MainAction::Undo)->trigger();
   EXPECT_EQ(ShownNames(), found);
 }
 

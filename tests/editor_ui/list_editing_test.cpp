@@ -46,7 +46,7 @@ TEST_F(WindowTest, SelectionFollowsEditMoveDeleteAndUndo) {
     SetText(dialog, "toEdit", "8");
     dialog->accept();
   });
-  frame->Action("moveChannel")->trigger();
+  frame->Action(MainAction::MoveChannel)->trigger();
   ASSERT_NE(seen, nullptr);
   EXPECT_EQ(NameAt(ServiceKind::Tv, 7), moved);
   EXPECT_EQ(Selected(List()), (std::vector<int>{7}));
@@ -63,13 +63,13 @@ TEST_F(WindowTest, SelectionFollowsEditMoveDeleteAndUndo) {
   EXPECT_EQ(Selected(List()), (std::vector<int>{4}));
 
   // Undo brings the two back selected; Redo selects the row after them again.
-  frame->Action("undo")->trigger();
+  frame->Action(MainAction::Undo)->trigger();
   EXPECT_EQ(List().model()->rowCount(), rows);
   EXPECT_EQ(Selected(List()), (std::vector<int>{4, 5}));
-  frame->Action("redo")->trigger();
+  frame->Action(MainAction::Redo)->trigger();
   EXPECT_EQ(Selected(List()), (std::vector<int>{4}));
-  frame->Action("undo")->trigger();
-  frame->Action("undo")->trigger();
+  frame->Action(MainAction::Undo)->trigger();
+  frame->Action(MainAction::Undo)->trigger();
   EXPECT_EQ(Selected(List()), (std::vector<int>{2})) << "undoing the move selects the channel where it was";
   EXPECT_EQ(NameAt(ServiceKind::Tv, 2), moved);
 }
@@ -99,7 +99,7 @@ TEST_F(WindowTest, PopupOffersTheEditsOfTheSelectedRowsOnlyWhileItPopsUp) {
   });
   QTest::mouseClick(List().viewport(), Qt::RightButton, {}, List().visualRect(List().model()->index(0, 1)).center());
   for (int position : {0, 2, 3}) EXPECT_TRUE(Db().tvChannels[position].Locked()) << position;
-  EXPECT_EQ(frame->Action("undo")->text(), "&Undo Lock Channels");
+  EXPECT_EQ(frame->Action(MainAction::Undo)->text(), "&Undo Lock Channels");
   QApplication::processEvents();
   EXPECT_EQ(frame->EditMenu()->findChild<QAction*>(QStringLiteral("lockSelected")), nullptr)
       << "the menu bar's Edit menu keeps its own items";
@@ -131,7 +131,7 @@ TEST_F(WindowTest, DraggedRowsMoveAsABlockAndJoinAGroupDroppedOn) {
   const std::vector<std::string> expected = {names[0], names[2], names[4], names[1], names[3], names[5]};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(NameAt(ServiceKind::Tv, i), expected[i]) << i;
   EXPECT_EQ(Selected(List()), (std::vector<int>{3, 4}));
-  EXPECT_EQ(frame->Action("undo")->text(), "&Undo Move Channels");
+  EXPECT_EQ(frame->Action(MainAction::Undo)->text(), "&Undo Move Channels");
 
   // A drag that is not the list's own selection is refused.
   DropOn(List(), List().model()->index(0, 1), veltrin::NewChannelDragData({ServiceKind::Tv, {0}}));
@@ -146,7 +146,7 @@ TEST_F(WindowTest, DraggedRowsMoveAsABlockAndJoinAGroupDroppedOn) {
   DropOn(Tree(), Tree().indexFromItem(group), veltrin::NewChannelDragData({ServiceKind::Tv, {3, 4}}));
   EXPECT_EQ(Db().tvChannels[3].favBits & 0x20, 0x20);
   EXPECT_GE(chdb::FindInFavGroup(Db(), 5, chdb::KeyOf(Db().tvChannels[3]), ServiceKind::Tv), 0);
-  EXPECT_EQ(frame->Action("undo")->text(), "&Undo Add to FAV6");
+  EXPECT_EQ(frame->Action(MainAction::Undo)->text(), "&Undo Add to FAV6");
   EXPECT_EQ(Selected(List()), (std::vector<int>{3, 4})) << "the dropped channels stay selected";
 }
 
@@ -183,7 +183,7 @@ TEST_F(WindowTest, RightPressSelectsTheRowPressedUnlessItIsSelectedAlready) {
     edited = Child<QLineEdit>(d, "nameEdit")->text().toStdString();
     d->reject();
   });
-  WhenPopup([this](QMenu*) { frame->Action("editChannel")->trigger(); });
+  WhenPopup([this](QMenu*) { frame->Action(MainAction::EditChannel)->trigger(); });
   QTest::mouseClick(List().viewport(), Qt::RightButton, {}, List().visualRect(List().model()->index(3, 1)).center());
   EXPECT_EQ(edited, NameAt(ServiceKind::Tv, 3));
 }
@@ -193,8 +193,8 @@ TEST_F(WindowTest, SelectionFollowsTheSortedChannels) {
   OpenDemo();
   ShowAllChannels();
   ClickIntoList();
-  for (const char* sort : {"sortZA", "sortAZ"}) {
-    SCOPED_TRACE(sort);
+  for (MainAction sort : {MainAction::SortZA, MainAction::SortAZ}) {
+    SCOPED_TRACE(veltrin::ActionName(sort));
     SelectRows({0, 2});
     const std::vector<uint16_t> services = {Db().tvChannels[0].serviceNumber, Db().tvChannels[2].serviceNumber};
     frame->Action(sort)->trigger();
@@ -221,10 +221,10 @@ TEST_F(WindowTest, UndoAndRedoScrollTheTouchedRowsIntoView) {
   // The last two rows deleted: Undo brings them back at the end.
   SelectRows({rows - 2, rows - 1});
   fake.yesNoAnswers = {true};
-  frame->Action("deleteChannel")->trigger();
+  frame->Action(MainAction::DeleteChannel)->trigger();
   ASSERT_EQ(List().model()->rowCount(), rows - 2);
   List().scrollToTop();
-  frame->Action("undo")->trigger();
+  frame->Action(MainAction::Undo)->trigger();
   ASSERT_EQ(List().model()->rowCount(), rows);
   EXPECT_EQ(Selected(List()), (std::vector<int>{rows - 2, rows - 1}));
   EXPECT_TRUE(shown(rows - 2));
@@ -235,12 +235,12 @@ TEST_F(WindowTest, UndoAndRedoScrollTheTouchedRowsIntoView) {
   const bool locked = Db().tvChannels[rows - 5].Locked();
   List().OnFlagEdit(locked ? veltrin::FlagEdit::Unlock : veltrin::FlagEdit::Lock);
   ASSERT_NE(Db().tvChannels[rows - 5].Locked(), locked);
-  for (const char* step : {"undo", "redo"}) {
+  for (MainAction step : {MainAction::Undo, MainAction::Redo}) {
     List().scrollToTop();
     ASSERT_FALSE(shown(rows - 5));
     frame->Action(step)->trigger();
-    EXPECT_EQ(Selected(List()), (std::vector<int>{rows - 5})) << step;
-    EXPECT_TRUE(shown(rows - 5)) << step;
+    EXPECT_EQ(Selected(List()), (std::vector<int>{rows - 5})) << veltrin::ActionName(step);
+    EXPECT_TRUE(shown(rows - 5)) << veltrin::ActionName(step);
   }
 }
 

@@ -54,7 +54,7 @@ void ExpectRadioRows(const QString& text, const chdb::ChannelDatabase& db) {
 
 TEST_F(WindowTest, PrintedListShowsTheHeaderLineAndTheRowsOfTheList) {
   OpenDemo();
-  frame->Action("radio")->trigger();
+  frame->Action(MainAction::Radio)->trigger();
   ShowAllChannels();
   ClickIntoList();
   const QString pdf = dir.filePath("radio.pdf");
@@ -131,7 +131,7 @@ TEST_F(WindowTest, WindowPrintGivesThePagesOfTheCommandLinePrint) {
   frame->Printer().setOutputFormat(QPrinter::PdfFormat);
   frame->Printer().setOutputFileName(windowPdf);
   WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
-  frame->Action("print")->trigger();
+  frame->Action(MainAction::Print)->trigger();
 
   // pdftotext ends each page with a form feed.
   const QStringList windowPages = PdfText(windowPdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
@@ -167,7 +167,7 @@ TEST_F(WindowTest, WindowPrintToAPdfThatCannotBeWrittenKeepsTheEarlierFile) {
   const sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
-  frame->Action("print")->trigger();
+  frame->Action(MainAction::Print)->trigger();
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldHandler);
 
@@ -185,7 +185,7 @@ TEST_F(WindowTest, WindowPrintToAPdfThatCannotBeWrittenKeepsTheEarlierFile) {
   // With room on the disk the same print replaces the file, titled as the window.
   WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
   const std::size_t messages = fake.seen.size();
-  frame->Action("print")->trigger();
+  frame->Action(MainAction::Print)->trigger();
   EXPECT_EQ(fake.seen.size(), messages) << fake.seen.back().text;
   QProcess info;
   info.start(QStringLiteral("pdfinfo"), {pdf});
@@ -213,7 +213,7 @@ TEST_F(WindowTest, PrintPreviewShowsPagesOneAndTwoSideBySide) {
     preview->Action("onePage")->trigger();
     preview->reject();
   });
-  frame->Action("printPreview")->trigger();
+  frame->Action(MainAction::PrintPreview)->trigger();
   EXPECT_TRUE(twoChecked);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].first, 1);
@@ -226,7 +226,7 @@ TEST_F(WindowTest, PrintPreviewShowsPagesOneAndTwoSideBySide) {
     twoChecked = preview->Action("twoPages")->isChecked();
     preview->reject();
   });
-  frame->Action("printPreview")->trigger();
+  frame->Action(MainAction::PrintPreview)->trigger();
   EXPECT_FALSE(twoChecked);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].first, 1);

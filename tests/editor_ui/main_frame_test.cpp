@@ -25,9 +25,10 @@ namespace {
 
 using veltrin::CMainFrame;
 
-const char* const kListCommands[] = {"addChannel", "editChannel", "deleteChannel", "swapChannel", "moveChannel",
-                                     "sortAZ",     "sortZA",      "sortTransponder", "sortSatellite", "showInfo",
-                                     "findDuplicates"};
+const MainAction kListCommands[] = {MainAction::AddChannel,      MainAction::EditChannel,   MainAction::DeleteChannel,
+                                    MainAction::SwapChannel,     MainAction::MoveChannel,   MainAction::SortAZ,
+                                    MainAction::SortZA,          MainAction::SortTransponder, MainAction::SortSatellite,
+                                    MainAction::ShowInfo,        MainAction::FindDuplicates};
 
 // Menu item texts in order, "-" for a separator, "[Name]" for a submenu.
 std::vector<std::string> MenuItems(QMenu* menu) {
@@ -57,28 +58,34 @@ TEST_F(WindowTest, TitleShowsAStarWhileThereAreUnsavedChanges) {
   const std::string opened = "Channel Editor v1.6 " + path;
   EXPECT_EQ(ShownTitle(*frame), opened);  // a "[*]" in the file name is shown as it is
 
-  Db().tvChannels[0].videoPid = 99;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 99;
+    return veltrin::ChangedIf(true);
+  });
   EXPECT_EQ(ShownTitle(*frame), opened + "*");
-  frame->Action("undo")->trigger();
+  frame->Action(MainAction::Undo)->trigger();
   EXPECT_EQ(ShownTitle(*frame), opened);
-  frame->Action("redo")->trigger();
+  frame->Action(MainAction::Redo)->trigger();
   EXPECT_EQ(ShownTitle(*frame), opened + "*");
-  frame->Action("save")->trigger();
+  frame->Action(MainAction::Save)->trigger();
   EXPECT_EQ(ShownTitle(*frame), opened);
 
   const std::string other = dir.filePath(QStringLiteral("other.sdx")).toStdString();
-  Db().tvChannels[0].videoPid = 98;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 98;
+    return veltrin::ChangedIf(true);
+  });
   fake.pathAnswers = {other};
-  frame->Action("saveAs")->trigger();
+  frame->Action(MainAction::SaveAs)->trigger();
   EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor --- " + other);
 
-  Db().tvChannels[0].videoPid = 97;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 97;
+    return veltrin::ChangedIf(true);
+  });
   EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor --- " + other + "*");
   fake.yesNoAnswers = {false};
-  frame->Action("close")->trigger();
+  frame->Action(MainAction::Close)->trigger();
   EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor  ");
 }
 
@@ -104,13 +111,13 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
             (std::vector<std::string>{"&TV Channel", "&Radio Channel", "-", "[Character set of names]"}));
   EXPECT_EQ(MenuItems(menus[3]), (std::vector<std::string>{"&About Chanvel..."}));
 
-  EXPECT_EQ(frame->Action("new")->shortcut(), QKeySequence("Ctrl+N"));
-  EXPECT_EQ(frame->Action("open")->shortcut(), QKeySequence("Ctrl+O"));
-  EXPECT_EQ(frame->Action("save")->shortcut(), QKeySequence("Ctrl+S"));
-  EXPECT_EQ(frame->Action("print")->shortcut(), QKeySequence("Ctrl+P"));
-  EXPECT_EQ(frame->Action("deleteChannel")->statusTip(), "Detelte a channel");
-  EXPECT_EQ(frame->Action("sortZA")->statusTip(), "Sort Channels from Z to AZ");
-  EXPECT_EQ(frame->Action("sortTransponder")->toolTip(), "Transponder Sort");
+  EXPECT_EQ(frame->Action(MainAction::New)->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(frame->Action(MainAction::Open)->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(frame->Action(MainAction::Save)->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(frame->Action(MainAction::Print)->shortcut(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(frame->Action(MainAction::DeleteChannel)->statusTip(), "Detelte a channel");
+  EXPECT_EQ(frame->Action(MainAction::SortZA)->statusTip(), "Sort Channels from Z to AZ");
+  EXPECT_EQ(frame->Action(MainAction::SortTransponder)->toolTip(), "Transponder Sort");
 }
 
 TEST_F(WindowTest, ToolbarHasTwelveCaptionedButtonsInOrder) {
@@ -140,8 +147,8 @@ TEST_F(WindowTest, StatusBarShowsReadyAndTheLockIndicators) {
   EXPECT_EQ(Child<QLabel>(frame.get(), "numIndicator")->text(), "NUM");
   EXPECT_EQ(Child<QLabel>(frame.get(), "scrlIndicator")->text(), "SCRL");
   // A command's prompt shows while it is highlighted, then "Ready" again.
-  frame->Action("addChannel")->setEnabled(true);
-  frame->Action("addChannel")->showStatusText(frame.get());
+  frame->Action(MainAction::AddChannel)->setEnabled(true);
+  frame->Action(MainAction::AddChannel)->showStatusText(frame.get());
   EXPECT_EQ(frame->statusBar()->currentMessage(), "Add a new Channel");
   frame->statusBar()->clearMessage();
   EXPECT_EQ(frame->statusBar()->currentMessage(), "Ready");
@@ -162,21 +169,21 @@ TEST_F(WindowTest, TreeOnTheLeftAtItsWidthListOnTheRight) {
 TEST_F(WindowTest, ChannelCommandsAreGreyedUntilTheListIsActive) {
   OpenDemo();
   EXPECT_FALSE(frame->ListIsActive());
-  for (const char* name : kListCommands) EXPECT_FALSE(frame->Action(name)->isEnabled()) << name;
+  for (MainAction id : kListCommands) EXPECT_FALSE(frame->Action(id)->isEnabled()) << veltrin::ActionName(id);
   // The File commands of the document follow the document, from either pane.
-  EXPECT_TRUE(frame->Action("save")->isEnabled());
-  EXPECT_FALSE(frame->Action("open")->isEnabled());
-  EXPECT_TRUE(frame->Action("tv")->isEnabled());
-  EXPECT_TRUE(frame->Action("about")->isEnabled());
+  EXPECT_TRUE(frame->Action(MainAction::Save)->isEnabled());
+  EXPECT_FALSE(frame->Action(MainAction::Open)->isEnabled());
+  EXPECT_TRUE(frame->Action(MainAction::Tv)->isEnabled());
+  EXPECT_TRUE(frame->Action(MainAction::About)->isEnabled());
 
   ClickIntoList();
   EXPECT_TRUE(frame->ListIsActive());
-  for (const char* name : kListCommands) EXPECT_TRUE(frame->Action(name)->isEnabled()) << name;
+  for (MainAction id : kListCommands) EXPECT_TRUE(frame->Action(id)->isEnabled()) << veltrin::ActionName(id);
 
   // F6 and Shift+F6 move between the panes.
   QTest::keyClick(frame.get(), Qt::Key_F6);
   EXPECT_FALSE(frame->ListIsActive());
-  EXPECT_FALSE(frame->Action("sortAZ")->isEnabled());
+  EXPECT_FALSE(frame->Action(MainAction::SortAZ)->isEnabled());
   QTest::keyClick(frame.get(), Qt::Key_F6, Qt::ShiftModifier);
   EXPECT_TRUE(frame->ListIsActive());
 }
@@ -185,21 +192,21 @@ TEST_F(WindowTest, GreyedChannelCommandsDoNothingFromTheTree) {
   OpenDemo();
   ShowAllChannels();
   const std::string first = NameAt(chdb::ServiceKind::Tv, 0);
-  frame->Action("sortZA")->setEnabled(true);  // even when reached another way
-  frame->Action("sortZA")->trigger();
+  frame->Action(MainAction::SortZA)->setEnabled(true);  // even when reached another way
+  frame->Action(MainAction::SortZA)->trigger();
   EXPECT_EQ(NameAt(chdb::ServiceKind::Tv, 0), first);
   EXPECT_FALSE(doc->IsModified());
 }
 
 TEST_F(WindowTest, RadioMarkMovesWithNoDatabaseOpen) {
-  EXPECT_TRUE(frame->Action("tv")->isChecked());
-  frame->Action("radio")->trigger();
-  EXPECT_TRUE(frame->Action("radio")->isChecked());
-  EXPECT_FALSE(frame->Action("tv")->isChecked());
+  EXPECT_TRUE(frame->Action(MainAction::Tv)->isChecked());
+  frame->Action(MainAction::Radio)->trigger();
+  EXPECT_TRUE(frame->Action(MainAction::Radio)->isChecked());
+  EXPECT_FALSE(frame->Action(MainAction::Tv)->isChecked());
   EXPECT_EQ(List().Kind(), chdb::ServiceKind::Radio);
   EXPECT_EQ(List().model()->rowCount(), 0);
-  frame->Action("tv")->trigger();
-  EXPECT_TRUE(frame->Action("tv")->isChecked());
+  frame->Action(MainAction::Tv)->trigger();
+  EXPECT_TRUE(frame->Action(MainAction::Tv)->isChecked());
   EXPECT_EQ(List().Kind(), chdb::ServiceKind::Tv);
 }
 
@@ -207,7 +214,7 @@ TEST_F(WindowTest, TvAndRadioSwitchTheListedTable) {
   OpenDemo();
   ShowAllChannels();
   EXPECT_EQ(List().model()->rowCount(), Db().tvCount);
-  frame->Action("radio")->trigger();
+  frame->Action(MainAction::Radio)->trigger();
   EXPECT_EQ(List().model()->rowCount(), Db().radioCount);
   EXPECT_EQ(Cell(0, 1).toStdString(), NameAt(chdb::ServiceKind::Radio, 0));
 }
@@ -219,7 +226,7 @@ TEST_F(WindowTest, AboutBoxShowsNameVersionAndDate) {
   EXPECT_EQ(Child<QLabel>(&about, "dateLabel")->text(), "Data: 14/06/2006");
   EXPECT_FALSE(Child<QLabel>(&about, "iconLabel")->pixmap().isNull());
   WhenModal<veltrin::AboutDialog>([](veltrin::AboutDialog* box) { QTest::mouseClick(Child<QPushButton>(box, "okButton"), Qt::LeftButton); });
-  frame->Action("about")->trigger();
+  frame->Action(MainAction::About)->trigger();
   EXPECT_TRUE(fake.seen.empty());
 }
 
@@ -230,7 +237,7 @@ TEST_F(WindowTest, PrintSetupOpensThePrinterDialogOnTheWindowsPrinter) {
     printerDialog = print && print->printer() == &frame->Printer();
     dialog->reject();
   });
-  frame->Action("printSetup")->trigger();
+  frame->Action(MainAction::PrintSetup)->trigger();
   EXPECT_TRUE(printerDialog);
 }
 
@@ -298,7 +305,7 @@ TEST_F(WindowTest, ClosingWithChangesAndYesWritesTheDatabase) {
   const std::string path = OpenDemo();
   ShowAllChannels();
   ClickIntoList();
-  frame->Action("sortAZ")->trigger();
+  frame->Action(MainAction::SortAZ)->trigger();
   const std::string first = NameAt(chdb::ServiceKind::Tv, 0);
   fake.yesNoAnswers.push_back(true);
   EXPECT_TRUE(frame->close());
@@ -321,12 +328,12 @@ TEST_F(WindowTest, FailedWriteOnClosingKeepsTheWindowAndTheChanges) {
 
   // Exit takes the same way; so does Close, which keeps the database open.
   fake.yesNoAnswers.push_back(true);
-  frame->Action("exit")->trigger();
+  frame->Action(MainAction::Exit)->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(frame->isVisible());
   EXPECT_TRUE(doc->IsModified());
   fake.yesNoAnswers.push_back(true);
-  frame->Action("close")->trigger();
+  frame->Action(MainAction::Close)->trigger();
   EXPECT_TRUE(Db().databaseOpen);
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(fake.messages(), std::vector<std::string>(3, "Can not save file!"));
@@ -344,11 +351,11 @@ TEST_F(WindowTest, CharacterSetOfNamesIsASettingThatEveryViewFollows) {
   ShowAllChannels();
   QTreeWidgetItem* satellite = Tree().SatelliteItem(0);
   constexpr int kNameColumn = 1;
-  EXPECT_TRUE(frame->Action("charset:ISO-8859-1")->isChecked());
+  EXPECT_TRUE(frame->Charsets().Entry("ISO-8859-1")->isChecked());
   EXPECT_TRUE(Tree().SatelliteItem(0)->text(0).startsWith(QStringLiteral("| 1 | Türkþat |")));
   EXPECT_EQ(Cell(0, kNameColumn), QStringLiteral("TRT Türk"));
 
-  frame->Action("charset:ISO-8859-9")->trigger();
+  frame->Charsets().Entry("ISO-8859-9")->trigger();
   EXPECT_TRUE(satellite->text(0).startsWith(QStringLiteral("| 1 | Türkşat |")));
   EXPECT_EQ(Cell(0, kNameColumn), QStringLiteral("TRT Türk"));
   EXPECT_EQ(QSettings().value(QLatin1String(veltrin::kNameCharsetKey)).toString(), QStringLiteral("ISO-8859-9"));
@@ -364,15 +371,15 @@ TEST_F(WindowTest, CharacterSetOfNamesIsASettingThatEveryViewFollows) {
   chdb::SetNameCharset(chdb::kDefaultNameCharset);
   frame = std::make_unique<CMainFrame>(*doc);
   EXPECT_STREQ(chdb::CurrentNameCharset(), "ISO-8859-9");
-  EXPECT_TRUE(frame->Action("charset:ISO-8859-9")->isChecked());
-  frame->Action("charset:ISO-8859-1")->trigger();
+  EXPECT_TRUE(frame->Charsets().Entry("ISO-8859-9")->isChecked());
+  frame->Charsets().Entry("ISO-8859-1")->trigger();
 }
 
 // Undo and Redo from the keyboard and the Edit menu: the tree and the list follow, and the
 // modified flag is clear again back at the opened state.
 TEST_F(WindowTest, UndoAndRedoRestoreTheDatabaseAndTheViewsFollow) {
   OpenDemo();
-  EXPECT_FALSE(frame->Action("undo")->isEnabled());
+  EXPECT_FALSE(frame->Action(MainAction::Undo)->isEnabled());
   const std::vector<uint8_t> opened = chdb::BuildSdxPayload(Db());
   const int satellites = Db().satelliteCount;
   // Undo and Redo make the nodes anew: the root is looked up each time.
@@ -383,14 +390,14 @@ TEST_F(WindowTest, UndoAndRedoRestoreTheDatabaseAndTheViewsFollow) {
   Tree().OnDeleteAntenna();
   const std::vector<uint8_t> deleted = chdb::BuildSdxPayload(Db());
   ASSERT_EQ(satelliteNodes(), satellites - 1);
-  EXPECT_EQ(frame->Action("undo")->text(), "&Undo Delete Antenna");
-  EXPECT_TRUE(frame->Action("undo")->isEnabled());
+  EXPECT_EQ(frame->Action(MainAction::Undo)->text(), "&Undo Delete Antenna");
+  EXPECT_TRUE(frame->Action(MainAction::Undo)->isEnabled());
 
   QTest::keyClick(&Tree(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(chdb::BuildSdxPayload(Db()), opened);
   EXPECT_EQ(satelliteNodes(), satellites);
   EXPECT_FALSE(doc->IsModified());
-  EXPECT_EQ(frame->Action("redo")->text(), "&Redo Delete Antenna");
+  EXPECT_EQ(frame->Action(MainAction::Redo)->text(), "&Redo Delete Antenna");
   QTest::keyClick(&Tree(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(chdb::BuildSdxPayload(Db()), deleted);
   EXPECT_EQ(satelliteNodes(), satellites - 1);
@@ -405,20 +412,20 @@ TEST_F(WindowTest, UndoAndRedoRestoreTheDatabaseAndTheViewsFollow) {
   const int rows = List().model()->rowCount();
   SelectRows({0, 1});
   fake.yesNoAnswers.push_back(true);
-  frame->Action("deleteChannel")->trigger();
+  frame->Action(MainAction::DeleteChannel)->trigger();
   EXPECT_EQ(List().model()->rowCount(), rows - 2);
-  EXPECT_EQ(frame->Action("undo")->text(), "&Undo Delete Channels");
-  frame->Action("undo")->trigger();
+  EXPECT_EQ(frame->Action(MainAction::Undo)->text(), "&Undo Delete Channels");
+  frame->Action(MainAction::Undo)->trigger();
   EXPECT_EQ(List().model()->rowCount(), rows);
   EXPECT_EQ(chdb::BuildSdxPayload(Db()), deleted);
-  frame->Action("undo")->trigger();
+  frame->Action(MainAction::Undo)->trigger();
   EXPECT_EQ(chdb::BuildSdxPayload(Db()), opened);
   EXPECT_FALSE(doc->IsModified());
 
   // Closing forgets the history.
-  frame->Action("close")->trigger();
-  EXPECT_FALSE(frame->Action("undo")->isEnabled());
-  EXPECT_FALSE(frame->Action("redo")->isEnabled());
+  frame->Action(MainAction::Close)->trigger();
+  EXPECT_FALSE(frame->Action(MainAction::Undo)->isEnabled());
+  EXPECT_FALSE(frame->Action(MainAction::Redo)->isEnabled());
 }
 
 }  // namespace

@@ -69,18 +69,18 @@ TEST_F(OrderLikeListTest, TheEditMenuItemReordersAfterTheReportAndUndoTakesItBac
   EXPECT_EQ(*(item + 1), "-");
   EXPECT_EQ(*(item + 2), "&Find Channel\tCtrl+F");
   frame->UpdateCommandStates();
-  EXPECT_FALSE(frame->Action("orderLikeList")->isEnabled());
+  EXPECT_FALSE(frame->Action(MainAction::OrderLikeList)->isEnabled());
 
   OpenDemo();
   ShowAllChannels();
   frame->UpdateCommandStates();
-  ASSERT_TRUE(frame->Action("orderLikeList")->isEnabled());
+  ASSERT_TRUE(frame->Action(MainAction::OrderLikeList)->isEnabled());
   const std::vector<std::string> before = TvNames();
   std::vector<std::string> reversed(before.rbegin(), before.rend());
   const std::string radioBefore = NameAt(chdb::ServiceKind::Radio, 0);
   fake.pathAnswers = {ReversedReference()};
   Answer(0, true);
-  frame->Action("orderLikeList")->trigger();
+  frame->Action(MainAction::OrderLikeList)->trigger();
 
   EXPECT_EQ(fake.seen.back().kind, "open");
   EXPECT_EQ(fake.seen.back().caption, veltrin::kReferenceFilter);
@@ -95,7 +95,7 @@ TEST_F(OrderLikeListTest, TheEditMenuItemReordersAfterTheReportAndUndoTakesItBac
   EXPECT_EQ(Cell(0, 1).toStdString(), reversed.front());
   EXPECT_EQ(doc->UndoHistory().UndoName(), "Order Like Another List");
 
-  frame->Action("undo")->trigger();
+  frame->Action(MainAction::Undo)->trigger();
   EXPECT_EQ(TvNames(), before);
   EXPECT_FALSE(doc->IsModified());
 }
@@ -106,7 +106,7 @@ TEST_F(OrderLikeListTest, CancelInTheReportChangesNothing) {
   const std::vector<std::string> before = TvNames();
   fake.pathAnswers = {ReversedReference()};
   Answer(2, false);
-  frame->Action("orderLikeList")->trigger();
+  frame->Action(MainAction::OrderLikeList)->trigger();
   EXPECT_NE(reportText.find("Matched by service"), std::string::npos);
   EXPECT_EQ(TvNames(), before);
   EXPECT_FALSE(doc->IsModified());

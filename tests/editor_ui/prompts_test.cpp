@@ -1,4 +1,4 @@
-// The Qt prompts: file filters in Qt's form, and a path preset for the document's Open.
+// The Qt prompts: file filters in Qt's form, the answers of each kind of box, each program's style.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,22 +29,6 @@ TEST(QtPrompts, FiltersConvertToQtForm) {
   for (const auto& [filter, expected] : cases) EXPECT_EQ(common::ConvertFileFilter(filter, kPromptStyle.filtersInBothCases).toStdString(), expected) << filter;
 }
 
-TEST(QtPrompts, PresetPathAnswersOneOpenQuestionAndPassesTheRestOn) {
-  FakePrompts fake;
-  PresetOpenPrompts prompts(fake);
-  prompts.PresetOpenPath("/tmp/a.sdx");
-  EXPECT_EQ(prompts.askOpenPath("Select File", kSdxOpenFilter), std::optional<std::string>("/tmp/a.sdx"));
-  EXPECT_TRUE(fake.seen.empty());
-
-  fake.pathAnswers.push_back(std::string("/tmp/b.sdx"));
-  EXPECT_EQ(prompts.askOpenPath("Select File", kSdxOpenFilter), std::optional<std::string>("/tmp/b.sdx"));
-  fake.yesNoAnswers.push_back(true);
-  EXPECT_TRUE(prompts.askYesNo("q", "", PromptIcon::Question));
-  prompts.message("m", "Error", PromptIcon::Stop);
-  ASSERT_EQ(fake.seen.size(), 3u);
-  EXPECT_EQ(fake.seen[2], (RecordedPrompt{"message", "m", "Error", PromptIcon::Stop}));
-}
-
 // The save question is answered only by Yes or No: Escape and the window's close button,
 // which answer No in an ordinary box, do nothing there.
 TEST(QtPrompts, YesOrNoOnlyIgnoresEscapeAndTheCloseButton) {
@@ -70,8 +54,7 @@ TEST(QtPrompts, YesOrNoOnlyIgnoresEscapeAndTheCloseButton) {
   EXPECT_FALSE(prompts.askYesNo("Are you sure?", "", PromptIcon::Question));
 }
 
-// Yes, No and Cancel each answer as themselves; Escape cancels. The preset prompts pass the
-// question on.
+// Yes, No and Cancel each answer as themselves; Escape cancels.
 TEST(QtPrompts, YesNoCancelAnswersYesNoOrNothing) {
   editortest::App();
   struct Case {
@@ -94,16 +77,10 @@ TEST(QtPrompts, YesNoCancelAnswersYesNoOrNothing) {
     EXPECT_EQ(prompts.askYesNoCancel("Save first?", "", PromptIcon::Question), c.answer) << int(c.button);
     EXPECT_EQ(text, "Save first?");
   }
-  FakePrompts fake;
-  PresetOpenPrompts preset(fake);
-  fake.yesNoCancelAnswers = {std::nullopt, false};
-  EXPECT_EQ(preset.askYesNoCancel("q", "", PromptIcon::Question), std::nullopt);
-  EXPECT_EQ(preset.askYesNoCancel("q", "", PromptIcon::Question), std::optional<bool>(false));
-  EXPECT_EQ(fake.seen.size(), 2u);
 }
 
 // Yes, No and the third button each answer as themselves, the third one carrying the caller's
-// name; Escape answers No. The preset prompts pass the question on.
+// name; Escape answers No.
 TEST(QtPrompts, YesNoOtherAnswersByTheButtonClicked) {
   editortest::App();
   enum class Click { Yes, No, Other, Escape };
@@ -141,12 +118,6 @@ TEST(QtPrompts, YesNoOtherAnswersByTheButtonClicked) {
     EXPECT_EQ(text, "Replace it?");
     EXPECT_EQ(other, "Save As...");
   }
-  FakePrompts fake;
-  PresetOpenPrompts preset(fake);
-  fake.yesNoOtherAnswers = {PromptAnswer::Other};
-  EXPECT_EQ(preset.askYesNoOther("q", "Save As...", "", PromptIcon::Question), PromptAnswer::Other);
-  ASSERT_EQ(fake.seen.size(), 1u);
-  EXPECT_EQ(fake.seen[0].detail, "Save As...");
 }
 
 // One implementation, two programs' styles: the caption of a box without one, what the open

@@ -78,12 +78,14 @@ TEST_F(ReceiverTest, ReceiveOpensTheListAsANewModifiedDocumentAndKeepsABackup) {
   const std::string demo = CopyDemo();
   Emulator rx(dir.path(), {"--serve", demo});
   OpenDemo();
-  Db().tvChannels[0].videoPid = 99;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 99;
+    return veltrin::ChangedIf(true);
+  });
   fake.yesNoCancelAnswers = {false};  // do not save the open list's changes
 
   AnswerLink(rx.pty);
-  frame->Action("receive")->trigger();
+  frame->Action(MainAction::Receive)->trigger();
   ASSERT_EQ(fake.seen.size(), 1u);
   EXPECT_EQ(fake.seen[0].kind, "yesnocancel");
   EXPECT_TRUE(fake.yesOrNoOnly.empty());
@@ -125,8 +127,10 @@ TEST_F(ReceiverTest, UnsavedChangesAreAskedAboutBeforeReceivingAndActedOnAfterIt
     if (Db().databaseOpen) doc->CloseWithoutSaving();
     fake.seen.clear();
     const std::string path = OpenDemo();
-    Db().tvChannels[0].videoPid = 99;
-    doc->RecordChange("Edit Channel");
+    doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+      db.tvChannels[0].videoPid = 99;
+      return veltrin::ChangedIf(true);
+    });
     std::vector<std::string> args = {"--serve", served};
     args.insert(args.end(), c.faults.begin(), c.faults.end());
     Emulator rx(dir.path(), args);
@@ -144,7 +148,7 @@ TEST_F(ReceiverTest, UnsavedChangesAreAskedAboutBeforeReceivingAndActedOnAfterIt
         }
       });
     }
-    frame->Action("receive")->trigger();
+    frame->Action(MainAction::Receive)->trigger();
     if (!c.transfers) {
       QTest::qWait(400);
       EXPECT_FALSE(*linkAsked);
@@ -169,11 +173,13 @@ TEST_F(ReceiverTest, UnsavedChangesAreAskedAboutBeforeReceivingAndActedOnAfterIt
   // An untitled list is named as its title names it.
   doc->CloseWithoutSaving();
   ASSERT_TRUE(doc->OpenUntitled(ReadBytes(served), "Untitled (received from the receiver)"));
-  Db().tvChannels[0].videoPid = 98;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 98;
+    return veltrin::ChangedIf(true);
+  });
   fake.seen.clear();
   fake.yesNoCancelAnswers = {std::nullopt};
-  frame->Action("receive")->trigger();
+  frame->Action(MainAction::Receive)->trigger();
   ASSERT_EQ(fake.seen.size(), 1u);
   EXPECT_EQ(fake.seen[0].text, veltrin::ReplaceByReceivedListQuestion("Untitled (received from the receiver)"));
 }
@@ -185,7 +191,7 @@ TEST_F(ReceiverTest, SendKeepsTheReceiversListShowsTheChangesAndChecksTheReadBac
 
   // Without backup (the emulator holds nothing yet), with read-back.
   AnswerLink(rx.pty, false, true);
-  frame->Action("send")->trigger();
+  frame->Action(MainAction::Send)->trigger();
   EXPECT_EQ(fake.messages(), std::vector<std::string>{veltrin::kReadBackMatches});
   const std::vector<uint8_t> firstSent = ReadBytes(dir.filePath(QStringLiteral("rx.sdx")).toStdString());
   EXPECT_EQ(BackupCount(), 0u);
@@ -194,13 +200,15 @@ TEST_F(ReceiverTest, SendKeepsTheReceiversListShowsTheChangesAndChecksTheReadBac
   EXPECT_FALSE(ReceiverDialog::Remembered().backupAndCompare);
 
   // Edited and sent again: the receiver's list is kept and compared first.
-  Db().tvChannels[1].videoPid = 1234;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[1].videoPid = 1234;
+    return veltrin::ChangedIf(true);
+  });
   fake.seen.clear();
   QString summary;
   AnswerLink(rx.pty, true, true);
   AnswerComparisonWithSend(&summary);
-  frame->Action("send")->trigger();
+  frame->Action(MainAction::Send)->trigger();
   EXPECT_EQ(summary, "TV channels: 1 changed");
   EXPECT_EQ(fake.messages(), std::vector<std::string>{veltrin::kReadBackMatches});
   const auto backups = upgrade::ListReceiverBackups(BackupFolder());
@@ -213,7 +221,7 @@ TEST_F(ReceiverTest, ReadBackCatchesAByteTheReceiverKeptWrong) {
   OpenDemo();
   Emulator rx(dir.path(), {"--mangle-stored", "100"});
   AnswerLink(rx.pty, false, true);
-  frame->Action("send")->trigger();
+  frame->Action(MainAction::Send)->trigger();
   ASSERT_EQ(fake.messages().size(), 1u);
   EXPECT_EQ(fake.messages()[0].rfind("The receiver does not hold the list that was sent: data block byte 100 is ", 0), 0u)
       << fake.messages()[0];
@@ -234,19 +242,21 @@ TEST_F(ReceiverTest, HangUpInEachStepOfSendEndsWithItsReason) {
       {"4", "The list was sent, but it could not be read back to check it: " + lost, 1},
   };
   OpenDemo();
-  Db().tvChannels[0].videoPid = 4321;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[0].videoPid = 4321;
+    return veltrin::ChangedIf(true);
+  });
   const std::vector<uint8_t> payload = Payload();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.transfer);
     std::filesystem::remove_all(BackupFolder());
     Emulator rx(dir.path(), {"--hangup-after", "2", "--fault-transfer", c.transfer});
     AnswerLink(rx.pty, false, false);
-    frame->Action("send")->trigger();
+    frame->Action(MainAction::Send)->trigger();
     fake.seen.clear();
     AnswerLink(rx.pty, true, true);
     if (std::string(c.transfer) != "2") AnswerComparisonWithSend();
-    frame->Action("send")->trigger();
+    frame->Action(MainAction::Send)->trigger();
     ASSERT_FALSE(fake.messages().empty());
     EXPECT_EQ(fake.messages().back().substr(0, c.message.size()), c.message);
     EXPECT_EQ(BackupCount(), c.backups);
@@ -260,7 +270,7 @@ TEST_F(ReceiverTest, HangUpWhileReceivingLeavesTheOpenListAlone) {
   Emulator rx(dir.path(), {"--serve", demo, "--hangup-after", "2"});
   const std::string path = OpenDemo();
   AnswerLink(rx.pty);
-  frame->Action("receive")->trigger();
+  frame->Action(MainAction::Receive)->trigger();
   EXPECT_EQ(fake.messages(),
             std::vector<std::string>{std::string("The receiver's list could not be read: ") + upgrade::text::kDeviceLost});
   EXPECT_EQ(Db().path, path);
@@ -277,7 +287,7 @@ TEST_F(ReceiverTest, CancelAsksTheStopQuestionAndASilentReceiverEndsWithTheReaso
       QTest::mouseClick(Child<QPushButton>(d, "cancelButton"), Qt::LeftButton);
     });
     fake.yesNoAnswers = {true};
-    frame->Action("receive")->trigger();
+    frame->Action(MainAction::Receive)->trigger();
     EXPECT_EQ(fake.seen.size(), 1u);
     EXPECT_EQ(fake.seen[0], (RecordedPrompt{"yesno", upgrade::text::kReallyStop, upgrade::text::kCaptionUpgrade,
                                             PromptIcon::Stop}));
@@ -287,7 +297,7 @@ TEST_F(ReceiverTest, CancelAsksTheStopQuestionAndASilentReceiverEndsWithTheReaso
   frame->Receiver().SetStallTimeout(300);
   Emulator rx(dir.path(), {"--serve", demo, "--stall-after", "3"});
   AnswerLink(rx.pty);
-  frame->Action("receive")->trigger();
+  frame->Action(MainAction::Receive)->trigger();
   EXPECT_EQ(fake.messages(),
             std::vector<std::string>{std::string("The receiver's list could not be read: ") + upgrade::text::kStalled});
   EXPECT_FALSE(Db().databaseOpen);
@@ -295,7 +305,7 @@ TEST_F(ReceiverTest, CancelAsksTheStopQuestionAndASilentReceiverEndsWithTheReaso
 
 TEST_F(ReceiverTest, APortThatCannotBeOpenedIsToldWithItsReason) {
   AnswerLink("/dev/no-such-port");
-  frame->Action("receive")->trigger();
+  frame->Action(MainAction::Receive)->trigger();
   ASSERT_EQ(fake.seen.size(), 1u);
   // The upgrade tool's message and, under it, the reason in words.
   EXPECT_EQ(fake.seen[0].text, upgrade::text::kPortOccupied);
@@ -304,7 +314,7 @@ TEST_F(ReceiverTest, APortThatCannotBeOpenedIsToldWithItsReason) {
 
 TEST_F(ReceiverTest, RestoreBackupListsTheCopiesAndOpensTheOneChosen) {
   fake.seen.clear();
-  frame->Action("restoreBackup")->trigger();
+  frame->Action(MainAction::RestoreBackup)->trigger();
   ASSERT_EQ(fake.messages().size(), 1u);  // none kept yet
   EXPECT_NE(fake.messages()[0].find(BackupFolder()), std::string::npos);
 
@@ -323,7 +333,7 @@ TEST_F(ReceiverTest, RestoreBackupListsTheCopiesAndOpensTheOneChosen) {
     list->setCurrentItem(list->topLevelItem(1));
     QTest::mouseClick(Child<QPushButton>(d, "openButton"), Qt::LeftButton);
   });
-  frame->Action("restoreBackup")->trigger();
+  frame->Action(MainAction::RestoreBackup)->trigger();
   EXPECT_EQ(dates.size(), 2);
   EXPECT_TRUE(Db().databaseOpen);
   EXPECT_TRUE(doc->IsModified());
@@ -335,8 +345,10 @@ TEST_F(ReceiverTest, RestoreBackupListsTheCopiesAndOpensTheOneChosen) {
 
 TEST_F(ReceiverTest, CompareWithShowsWhatDiffersFromTheFile) {
   const std::string path = OpenDemo();
-  Db().tvChannels[2].videoPid = 777;
-  doc->RecordChange("Edit Channel");
+  doc->Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+    db.tvChannels[2].videoPid = 777;
+    return veltrin::ChangedIf(true);
+  });
   fake.pathAnswers = {path};
   QString summary, section, item;
   WhenModal<ComparisonDialog>([&](ComparisonDialog* d) {
@@ -346,7 +358,7 @@ TEST_F(ReceiverTest, CompareWithShowsWhatDiffersFromTheFile) {
     item = tree->topLevelItem(0)->child(0)->text(0);
     QTest::mouseClick(Child<QPushButton>(d, "closeButton"), Qt::LeftButton);
   });
-  frame->Action("compareWith")->trigger();
+  frame->Action(MainAction::CompareWith)->trigger();
   EXPECT_EQ(summary, "TV channels: 1 changed");
   EXPECT_EQ(section, "TV channels changed (1)");
   EXPECT_TRUE(item.endsWith(QStringLiteral(": videoPid"))) << item.toStdString();
@@ -356,17 +368,17 @@ TEST_F(ReceiverTest, CompareWithShowsWhatDiffersFromTheFile) {
   std::ofstream(bad.toStdString()) << "not a database";
   fake.seen.clear();
   fake.pathAnswers = {bad.toStdString()};
-  frame->Action("compareWith")->trigger();
+  frame->Action(MainAction::CompareWith)->trigger();
   EXPECT_EQ(fake.messages(), std::vector<std::string>{"This file is not a correct file,please select another!"});
 }
 
 TEST_F(ReceiverTest, SendAndCompareNeedAnOpenList) {
-  EXPECT_TRUE(frame->Action("receive")->isEnabled());
-  EXPECT_FALSE(frame->Action("send")->isEnabled());
-  EXPECT_FALSE(frame->Action("compareWith")->isEnabled());
+  EXPECT_TRUE(frame->Action(MainAction::Receive)->isEnabled());
+  EXPECT_FALSE(frame->Action(MainAction::Send)->isEnabled());
+  EXPECT_FALSE(frame->Action(MainAction::CompareWith)->isEnabled());
   OpenDemo();
-  EXPECT_TRUE(frame->Action("send")->isEnabled());
-  EXPECT_TRUE(frame->Action("compareWith")->isEnabled());
+  EXPECT_TRUE(frame->Action(MainAction::Send)->isEnabled());
+  EXPECT_TRUE(frame->Action(MainAction::CompareWith)->isEnabled());
 }
 
 // Writes the comparison dialog to VELTRIN_COMPARE_SCREENSHOT when that is set (run under Xvfb

@@ -37,11 +37,13 @@ class RecoveryTest : public WindowTest {
   std::vector<uint8_t> EditTwice() {
     ShowAllChannels();
     ClickIntoList();
-    EXPECT_TRUE(frame->Action("sortZA")->isEnabled());
-    frame->Action("sortZA")->trigger();
-    chdb::ChannelRecord& first = Db().Channels(chdb::ServiceKind::Tv)[0];
-    std::snprintf(first.name, sizeof first.name, "%s", "Recovered");
-    doc->RecordChange("Rename");
+    EXPECT_TRUE(frame->Action(MainAction::SortZA)->isEnabled());
+    frame->Action(MainAction::SortZA)->trigger();
+    doc->Apply("Rename", [&](chdb::ChannelDatabase& db) {
+      chdb::ChannelRecord& first = db.Channels(chdb::ServiceKind::Tv)[0];
+      std::snprintf(first.name, sizeof first.name, "%s", "Recovered");
+      return veltrin::ChangedIf(true);
+    });
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(Keeper().WritePending());
     return RoundTrip(Db());
@@ -116,7 +118,7 @@ TEST_F(RecoveryTest, CrashLeavesACopyThatTheNextStartRestores) {
 
   // Saving writes the recovered edits to the file and removes the copy.
   EXPECT_EQ(Copies().size(), 1u);
-  frame->Action("save")->trigger();
+  frame->Action(MainAction::Save)->trigger();
   Keeper().Flush();
   EXPECT_FALSE(doc->IsModified());
   EXPECT_TRUE(Copies().empty());
@@ -137,11 +139,11 @@ TEST_F(RecoveryTest, CopyIsRemovedWhenTheChangesAreSavedClosedOrUndone) {
     ASSERT_EQ(Copies().size(), 1u);
     switch (way) {
       case Way::Save:
-        frame->Action("save")->trigger();
+        frame->Action(MainAction::Save)->trigger();
         break;
       case Way::CloseWithNo:
         fake.yesNoAnswers = {false};
-        frame->Action("close")->trigger();
+        frame->Action(MainAction::Close)->trigger();
         break;
       case Way::ExitWithNo:
         fake.yesNoAnswers = {false};
@@ -291,7 +293,7 @@ TEST_F(DiskChangeTest, ModifiedDocumentSaysSoOnceAndSaveAsks) {
   const std::string path = OpenDemo();
   ShowAllChannels();
   ClickIntoList();
-  frame->Action("sortZA")->trigger();
+  frame->Action(MainAction::SortZA)->trigger();
   ASSERT_TRUE(doc->IsModified());
   ChangeOnDisk(path);
   const auto size = fs::file_size(path);
@@ -304,7 +306,7 @@ TEST_F(DiskChangeTest, ModifiedDocumentSaysSoOnceAndSaveAsks) {
   EXPECT_NE(frame->statusBar()->currentMessage().toStdString(), veltrin::ChangedOnDiskNotice(path));  // said once
 
   fake.yesNoOtherAnswers = {PromptAnswer::No};
-  frame->Action("save")->trigger();
+  frame->Action(MainAction::Save)->trigger();
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(fs::file_size(path), size);
   ASSERT_EQ(fake.seen.size(), 1u);
@@ -315,11 +317,11 @@ TEST_F(DiskChangeTest, DeletedFileIsSavedAgainWithoutAQuestion) {
   const std::string path = OpenDemo();
   ShowAllChannels();
   ClickIntoList();
-  frame->Action("sortZA")->trigger();
+  frame->Action(MainAction::SortZA)->trigger();
   fs::remove(path);
   fake.seen.clear();
   Refocus();
-  frame->Action("save")->trigger();
+  frame->Action(MainAction::Save)->trigger();
   EXPECT_TRUE(fake.seen.empty());
   EXPECT_FALSE(doc->IsModified());
   EXPECT_TRUE(fs::exists(path));

@@ -39,6 +39,8 @@
 
 namespace editortest {
 
+using veltrin::MainAction;
+
 inline QApplication& App() {
   static int argc = 1;
   static char name[] = "editor_window_test";
@@ -288,7 +290,7 @@ class WindowTest : public ::testing::Test {
 
   QTemporaryDir dir;
   FakePrompts fake;
-  veltrin::PresetOpenPrompts prompts{fake};
+  Prompts& prompts{fake};  // the document asks the scripted prompts directly
   std::unique_ptr<veltrin::CChanvelDoc> doc;
   std::unique_ptr<veltrin::CMainFrame> frame;
 };

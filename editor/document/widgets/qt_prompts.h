@@ -5,7 +5,6 @@
 #pragma once
 
 #include "common/qt/qt_prompts.h"
-#include "editor/document/preset_open_prompts.h"
 
 namespace veltrin {
 

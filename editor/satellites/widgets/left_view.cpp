@@ -256,17 +256,15 @@ void CLeftView::SelectionChanged(QTreeWidgetItem* item) {
   }
 }
 
-void CLeftView::Changed(const char* stepName) {
-  doc_.RecordChange(stepName);
-  Relist();
-}
-
 bool CLeftView::DropChannelsOnFavGroup(const ChannelDrag& drag, int group) {
   if (!DatabaseOpen()) return false;
-  FavEditResult result = AddToFavourites(doc_.db(), drag.kind, drag.positions, group);
-  if (result.groupFull) doc_.prompts().message(kFavFullMessage, "", PromptIcon::Exclamation);
-  if (result.changed == 0) return false;
-  doc_.RecordChange(FavStepName(true, group), StepFocus{drag.kind, drag.positions, drag.positions});
+  if (!doc_.Apply(FavStepName(true, group), [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
+        FavEditResult result = AddToFavourites(db, drag.kind, drag.positions, group);
+        if (result.groupFull) doc_.prompts().message(kFavFullMessage, "", PromptIcon::Exclamation);
+        if (result.changed == 0) return std::nullopt;
+        return StepFocus{drag.kind, drag.positions, drag.positions};
+      }))
+    return false;
   Relist();
   // The dropped channels stay selected in the list, where it still shows them.
   if (drag.kind == list_.Kind()) list_.SelectRows(RowsOfPositions(list_.Listing(), drag.positions));
@@ -325,42 +323,58 @@ void CLeftView::OnAddAntenna() {
   if (!DatabaseOpen()) return;
   const Node node = SelectedNode();
   if (node.kind != NodeKind::Satellite && !(node.kind == NodeKind::Root && node.root == kAntenna)) return;
-  auto index = AddAntennaCommand(doc_.db(), doc_.prompts(), dialogs_);
-  if (!index) return;
+  std::optional<int> index;
+  if (!doc_.Apply("Add Antenna", [&](chdb::ChannelDatabase& db) {
+        index = AddAntennaCommand(db, doc_.prompts(), dialogs_);
+        return ChangedIf(index.has_value());
+      }))
+    return;
   InsertSatelliteNode(*index);
-  Changed("Add Antenna");
+  Relist();
 }
 
 void CLeftView::OnEditAntenna() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
-  if (!EditAntennaCommand(doc_.db(), dialogs_, node.satellite)) return;
+  if (!doc_.Apply("Edit Antenna", [&](chdb::ChannelDatabase& db) {
+        return ChangedIf(EditAntennaCommand(db, dialogs_, node.satellite));
+      }))
+    return;
   UpdateSatelliteText(node.satellite);
-  Changed("Edit Antenna");
+  Relist();
 }
 
 void CLeftView::OnMoveAntenna() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
-  if (!MoveAntennaCommand(doc_.db(), doc_.prompts(), dialogs_, moveTarget_, node.satellite)) return;
+  if (!doc_.Apply("Move Antenna", [&](chdb::ChannelDatabase& db) {
+        return ChangedIf(MoveAntennaCommand(db, doc_.prompts(), dialogs_, moveTarget_, node.satellite));
+      }))
+    return;
   RebuildSatelliteNodes();
   SelectSatelliteNode(node.satellite);
-  Changed("Move Antenna");
+  Relist();
 }
 
 void CLeftView::OnSwapAntenna() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
-  if (!SwapAntennaCommand(doc_.db(), doc_.prompts(), dialogs_, node.satellite)) return;
+  if (!doc_.Apply("Swap Antenna", [&](chdb::ChannelDatabase& db) {
+        return ChangedIf(SwapAntennaCommand(db, doc_.prompts(), dialogs_, node.satellite));
+      }))
+    return;
   RebuildSatelliteNodes();
   SelectSatelliteNode(node.satellite);
-  Changed("Swap Antenna");
+  Relist();
 }
 
 void CLeftView::OnDeleteAntenna() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
-  if (!DeleteAntennaCommand(doc_.db(), doc_.prompts(), node.satellite)) return;
+  if (!doc_.Apply("Delete Antenna", [&](chdb::ChannelDatabase& db) {
+        return ChangedIf(DeleteAntennaCommand(db, doc_.prompts(), node.satellite));
+      }))
+    return;
   RebuildSatelliteNodes();
   if (doc_.db().satelliteCount == 0) {
     // No satellite is left to select; "Antenna" holds the selection and the list is emptied
@@ -370,30 +384,40 @@ void CLeftView::OnDeleteAntenna() {
   } else {
     SelectSatelliteNode(node.satellite < doc_.db().satelliteCount ? node.satellite : 0);
   }
-  Changed("Delete Antenna");
+  Relist();
 }
 
 void CLeftView::OnAddTransponder() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || (node.kind != NodeKind::Satellite && node.kind != NodeKind::Transponder)) return;
-  auto index = AddTransponderCommand(doc_.db(), doc_.prompts(), dialogs_, node.satellite);
-  if (!index) return;
+  std::optional<int> index;
+  if (!doc_.Apply("Add Transponder", [&](chdb::ChannelDatabase& db) {
+        index = AddTransponderCommand(db, doc_.prompts(), dialogs_, node.satellite);
+        return ChangedIf(index.has_value());
+      }))
+    return;
   AppendTransponderNode(node.satellite, *index);
-  Changed("Add Transponder");
+  Relist();
 }
 
 void CLeftView::OnEditTransponder() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Transponder || node.transponder < 0) return;
-  if (!EditTransponderCommand(doc_.db(), doc_.prompts(), dialogs_, node.transponder)) return;
+  if (!doc_.Apply("Edit Transponder", [&](chdb::ChannelDatabase& db) {
+        return ChangedIf(EditTransponderCommand(db, doc_.prompts(), dialogs_, node.transponder));
+      }))
+    return;
   UpdateTransponderText(node.satellite, node.position);
-  Changed("Edit Transponder");
+  Relist();
 }
 
 void CLeftView::OnDeleteTransponder() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Transponder || node.transponder < 0) return;
-  if (!DeleteTransponderCommand(doc_.db(), doc_.prompts(), node.transponder)) return;
+  if (!doc_.Apply("Delete Transponder", [&](chdb::ChannelDatabase& db) {
+        return ChangedIf(DeleteTransponderCommand(db, doc_.prompts(), node.transponder));
+      }))
+    return;
 
   std::vector<int>& nodes = transponderNodeLists_[node.satellite];
   nodes.erase(nodes.begin() + node.position);
@@ -410,79 +434,90 @@ void CLeftView::OnDeleteTransponder() {
     delete satellite->child(remaining);
     if (node.position >= remaining) setCurrentItem(remaining > 0 ? satellite->child(remaining - 1) : satellite);
   }
-  Changed("Delete Transponder");
+  Relist();
 }
 
 void CLeftView::OnModifyTransponders() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
-  const TransponderListOutcome outcome =
-      ModifyTranspondersCommand(doc_.db(), doc_.prompts(), dialogs_, node.satellite);
+  TransponderListOutcome outcome;
+  doc_.Apply("Modify Transponders", [&](chdb::ChannelDatabase& db) {
+    outcome = ModifyTranspondersCommand(db, doc_.prompts(), dialogs_, node.satellite);
+    return ChangedIf(outcome.databaseChanged);
+  });
   if (outcome.changeReported) {
     RebuildSatelliteNodes();
     SelectSatelliteNode(node.satellite);
   }
   // Dialogs that were all cancelled rebuild the nodes but leave the document unmodified.
-  if (outcome.databaseChanged)
-    Changed("Modify Transponders");
-  else if (outcome.changeReported)
-    Relist();
+  if (outcome.databaseChanged || outcome.changeReported) Relist();
 }
 
 void CLeftView::OnImportListingPage() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Root || node.root != kAntenna) return;
-  const std::vector<ImportedSatellite> added = ImportListingPageCommand(doc_.db(), doc_.prompts());
+  std::vector<ImportedSatellite> added;
+  doc_.Apply("Import Listing Page", [&](chdb::ChannelDatabase& db) {
+    added = ImportListingPageCommand(db, doc_.prompts());
+    return ChangedIf(!added.empty());
+  });
   for (const ImportedSatellite& satellite : added) {
     InsertSatelliteNode(satellite.index);
     InsertTransponderNodes(satellite.index);
   }
-  if (!added.empty()) Changed("Import Listing Page");
+  if (!added.empty()) Relist();
 }
 
 void CLeftView::OnImportScanTable() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Root || node.root != kAntenna) return;
-  const auto outcome = ImportScanTableCommand(doc_.db(), doc_.prompts(), [this](const SatelliteChoiceRequest& request) {
-    return RunSatelliteChooser(request, kImportScanTableCaption, "Satellite that receives the transponders:", this);
-  });
-  ListImported(outcome && outcome->Changed(), kImportScanTableCaption);
+  ListImported(doc_.Apply(kImportScanTableCaption, [this](chdb::ChannelDatabase& db) {
+    const auto outcome = ImportScanTableCommand(db, doc_.prompts(), [this](const SatelliteChoiceRequest& request) {
+      return RunSatelliteChooser(request, kImportScanTableCaption, "Satellite that receives the transponders:", this);
+    });
+    return ChangedIf(outcome && outcome->Changed());
+  }));
 }
 
 void CLeftView::OnImportChannels() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Root || node.root != kAntenna) return;
-  const auto outcome = ImportChannelsCommand(doc_.db(), doc_.prompts(), [this](const SatelliteChoiceRequest& request) {
-    return RunSatelliteChooser(request, kImportChannelsCaption, "Satellite that receives the channels:", this);
-  });
-  ListImported(outcome && outcome->Changed(), kImportChannelsCaption);
+  ListImported(doc_.Apply(kImportChannelsCaption, [this](chdb::ChannelDatabase& db) {
+    const auto outcome = ImportChannelsCommand(db, doc_.prompts(), [this](const SatelliteChoiceRequest& request) {
+      return RunSatelliteChooser(request, kImportChannelsCaption, "Satellite that receives the channels:", this);
+    });
+    return ChangedIf(outcome && outcome->Changed());
+  }));
 }
 
-void CLeftView::ListImported(bool changed, const char* stepName) {
+void CLeftView::ListImported(bool changed) {
   if (!changed) return;
   RebuildSatelliteNodes();
-  Changed(stepName);
+  Relist();
 }
 
 void CLeftView::OnRenameFavGroup() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::FavGroup) return;
   auto dialog = [this](const std::string& name) { return RunFavGroupNameDialog(name, this); };
-  if (!RenameFavGroup(doc_.db(), dialog, node.favGroup)) return;
+  if (!doc_.Apply("Rename FAV Group", [&](chdb::ChannelDatabase& db) {
+        return ChangedIf(RenameFavGroup(db, dialog, node.favGroup));
+      }))
+    return;
   FavGroupItem(node.favGroup)->setText(0, Text(FavGroupNodeText(doc_.db(), node.favGroup)));
-  Changed("Rename FAV Group");
+  Relist();
 }
 
 void CLeftView::OnParentalControl() {
   if (!DatabaseOpen()) return;
   auto dialog = [this](const ParentalControlForm& form) { return RunParentalControlDialog(form, doc_.prompts(), this); };
-  if (EditParentalControl(doc_.db(), dialog)) doc_.RecordChange("Parental Control");
+  doc_.Apply("Parental Control", [&](chdb::ChannelDatabase& db) { return ChangedIf(EditParentalControl(db, dialog)); });
 }
 
 void CLeftView::OnOtherSetting() {
   if (!DatabaseOpen()) return;
   auto dialog = [this](const OtherSettingForm& form) { return RunOtherSettingDialog(form, this); };
-  if (EditOtherSettings(doc_.db(), dialog)) doc_.RecordChange("Other Setting");
+  doc_.Apply("Other Setting", [&](chdb::ChannelDatabase& db) { return ChangedIf(EditOtherSettings(db, dialog)); });
 }
 
 // ---- Menus, mouse and keys

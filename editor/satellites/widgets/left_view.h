@@ -119,9 +119,6 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   Node SelectedNode() const;
   // What the channel list shows for the newly selected node.
   void SelectionChanged(QTreeWidgetItem* item);
-  // After a change of the database: the document is modified and the channel list lists
-  // again for the selected node (its rows may name channels that are gone).
-  void Changed(const char* stepName);
   // The favourite group a drop at pos would go to, with the channels it carries.
   std::optional<std::pair<ChannelDrag, int>> FavGroupDropAt(const QDropEvent* event) const;
   // Deletes every node and inserts the six top-level nodes; the channel list is left alone.
@@ -136,7 +133,7 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   // Prints through a safe save when the printer writes a PDF file; tells the user when it fails.
   bool PrintJob(QPrinter& printer, const std::function<bool(QPrinter&)>& print);
   // After an import of a scan table or a channel list: the nodes and the list follow.
-  void ListImported(bool changed, const char* stepName);
+  void ListImported(bool changed);
 
   CChanvelDoc& doc_;
   CChanvelView& list_;
