@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "common/qt/program_settings.h"
+
 #include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/shell/main_frame.h"
@@ -11,11 +13,12 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 2) return 2;
-  veltrin::QtPrompts boxes;
-  veltrin::PresetOpenPrompts prompts(boxes);
+  common::MoveEarlierSettings();
+  common::UseProgramSettingsByDefault();
+  veltrin::QtPrompts prompts;
   veltrin::CChanvelDoc doc(prompts);
   veltrin::CMainFrame frame(doc);
-  boxes.setParent(&frame);
+  prompts.setParent(&frame);
   frame.show();
   const QString path = QString::fromLocal8Bit(argv[1]);
   int status = 1;

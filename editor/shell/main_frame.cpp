@@ -74,9 +74,8 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   CreateToolBar();
   CreateStatusBar();
   listView_->SetPopupMenu(editMenu_);
-  UsePrintResolution(printer_);
-  listView_->SetPrinter(&printer_);
-  leftView_->SetPrinter(&printer_);
+  listView_->SetPrinter([this]() -> QPrinter& { return Printer(); });
+  leftView_->SetPrinter([this]() -> QPrinter& { return Printer(); });
   connect(listView_->model(), &QAbstractItemModel::modelReset, this, &CMainFrame::UpdateChannelCount);
   UpdateChannelCount();
   RestoreLayout();
@@ -104,6 +103,14 @@ CMainFrame::~CMainFrame() {
   doc_.Detach(this);
   doc_.Detach(listView_);
   doc_.Detach(leftView_);
+}
+
+QPrinter& CMainFrame::Printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>();
+    UsePrintResolution(*printer_);
+  }
+  return *printer_;
 }
 
 QAction* CMainFrame::MakeAction(MainAction id, const char* text, const char* prompt, const QKeySequence& shortcut) {
@@ -161,7 +168,7 @@ void CMainFrame::CreateActions() {
           &QAction::triggered, this, [this] {
             // The printer dialog without printing: the printer and options chosen are kept in
             // printer_ for the next Print, Print Preview or Print without the dialog.
-            QPrintDialog setup(&printer_, this);
+            QPrintDialog setup(&Printer(), this);
             setup.setWindowTitle(QStringLiteral("Print Setup"));
             if (auto* buttons = setup.findChild<QDialogButtonBox*>())
               if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));

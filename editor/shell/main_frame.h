@@ -58,7 +58,8 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   // The View menu's "Character set of names" entries.
   const CharsetMenu& Charsets() const { return *charsetMenu_; }
   // The printer that Print, Print Preview and Print Setup share, at the print resolution.
-  QPrinter& Printer() { return printer_; }
+  // Made on first use: a printer loads the print system, which the window needs only to print.
+  QPrinter& Printer();
   // Receive from Receiver, Send to Receiver, Restore Backup and Compare With.
   ReceiverCommands& Receiver() { return *receiver_; }
 
@@ -108,7 +109,7 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   void ShowAbout();
 
   CChanvelDoc& doc_;
-  QPrinter printer_;
+  std::unique_ptr<QPrinter> printer_;
   RecentFiles recent_;
   std::array<QAction*, kMainActionCount> actions_{};
   QActionGroup* kindGroup_ = nullptr;

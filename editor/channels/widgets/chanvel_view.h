@@ -61,6 +61,7 @@ class CChanvelView : public QTableView, public DocumentObserver {
   void SetPopupMenu(QMenu* menu) { popupMenu_ = menu; }
   // The printer that Print, Print without dialog and Print Preview use; owned by the caller.
   void SetPrinter(QPrinter* printer) { printRunner_.SetPrinter(printer); }
+  void SetPrinter(PrintRunner::PrinterSource source) { printRunner_.SetPrinter(std::move(source)); }
 
   void DatabaseOpened() override;
   void DatabaseClosed() override;

@@ -17,7 +17,7 @@ PrintRunner::PrintRunner(CChanvelDoc& doc, QWidget* parent) : doc_(doc), parent_
 PrintRunner::~PrintRunner() = default;
 
 QPrinter& PrintRunner::Printer() {
-  if (printer_) return *printer_;
+  if (source_) return source_();
   if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>();
   return *ownPrinter_;
 }

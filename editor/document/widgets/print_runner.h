@@ -4,7 +4,9 @@
 // the user told when it fails. The printout carries the document's title.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QPrinter;
 class QWidget;
@@ -19,9 +21,13 @@ class PrintRunner {
   PrintRunner(CChanvelDoc& doc, QWidget* parent);
   ~PrintRunner();
 
-  // The window's printer, shared by both panes and Print Setup; without one the pane uses a
-  // printer of its own.
-  void SetPrinter(QPrinter* printer) { printer_ = printer; }
+  // The window's printer, shared by both panes and Print Setup, given as the function that
+  // returns it (the window makes it on first use); without one the pane uses a printer of its own.
+  using PrinterSource = std::function<QPrinter&()>;
+  void SetPrinter(PrinterSource source) { source_ = std::move(source); }
+  void SetPrinter(QPrinter* printer) {
+    source_ = [printer]() -> QPrinter& { return *printer; };
+  }
   QPrinter& Printer();
 
   // With the dialog, nothing is printed when the user cancels it.
@@ -33,7 +39,7 @@ class PrintRunner {
 
   CChanvelDoc& doc_;
   QWidget* parent_;
-  QPrinter* printer_ = nullptr;
+  PrinterSource source_;
   std::unique_ptr<QPrinter> ownPrinter_;
 };
 

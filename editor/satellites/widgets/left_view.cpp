@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyleOptionViewItem>
 #include <algorithm>
@@ -18,9 +17,6 @@
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/move_dialog.h"
 #include "editor/channels/widgets/order_like_list.h"
-#include "editor/document/widgets/print_preview.h"
-#include "editor/document/widgets/safe_pdf_print.h"
-#include "editor/document/widgets/print_resolution.h"
 #include "editor/exchange/import_commands.h"
 #include "editor/exchange/widgets/exchange_dialogs.h"
 #include "editor/exchange/html_import.h"
@@ -47,7 +43,7 @@ QTreeWidgetItem* NewNode(const std::string& text, int image, int selectedImage) 
 }  // namespace
 
 CLeftView::CLeftView(CChanvelDoc& doc, CChanvelView& list, QWidget* parent)
-    : QTreeWidget(parent), doc_(doc), list_(list) {
+    : QTreeWidget(parent), doc_(doc), list_(list), printRunner_(doc, this) {
   setObjectName(QStringLiteral("satelliteTree"));
   setHeaderHidden(true);
   setColumnCount(1);
@@ -712,46 +708,14 @@ QPixmap CLeftView::NodeImage(const QTreeWidgetItem* item) const {
   return TreeImagePixmap(kImageNone);
 }
 
-QPrinter& CLeftView::Printer() {
-  if (printer_) return *printer_;
-  if (!ownPrinter_) ownPrinter_ = std::make_unique<QPrinter>();
-  return *ownPrinter_;
-}
-
 void CLeftView::OnPrint(bool withDialog) {
-  QPrinter& printer = Printer();
   TreePrinter job(*this);
-  if (withDialog) {
-    // The dialog offers the pages as they will print.
-    UsePrintResolution(printer);
-    job.Begin(printer);
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, std::max(1, job.PageCount()));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    if (dialog.exec() != QDialog::Accepted) return;
-  }
-  PrintJob(printer, [&job](QPrinter& target) { return job.Print(target); });
-}
-
-bool CLeftView::PrintJob(QPrinter& printer, const std::function<bool(QPrinter&)>& print) {
-  printer.setDocName(QString::fromStdString(doc_.Title()));
-  const PrintOutcome outcome = PrintSafely(printer, print);
-  ReportPrintOutcome(doc_.prompts(), printer, outcome);
-  return outcome.ok;
+  printRunner_.Print(job, withDialog);
 }
 
 void CLeftView::OnPrintPreview() {
   TreePrinter job(*this);
-  PreviewJob pages;
-  pages.layOut = [&job](QPrinter& printer) {
-    job.Begin(printer);
-    return job.PageCount();
-  };
-  pages.drawPage = [&job](QPainter& painter, int page) { job.PrintPage(painter, page); };
-  pages.print = [this, &job](QPrinter& printer) {
-    return PrintJob(printer, [&job](QPrinter& target) { return job.Print(target); });
-  };
-  ExecPreviewWithRememberedPages(Printer(), std::move(pages), this);
+  printRunner_.Preview(job);
 }
 
 }  // namespace veltrin

@@ -16,6 +16,7 @@
 
 #include "editor/channels/widgets/channel_drag.h"
 #include "editor/document/chanvel_doc.h"
+#include "editor/document/widgets/print_runner.h"
 #include "editor/satellites/satellite_commands.h"
 
 class QMenu;
@@ -94,7 +95,8 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   bool FillContextMenu(QMenu& menu);
 
   // Printing the tree as shown: with the printer dialog, or straight to the printer.
-  void SetPrinter(QPrinter* printer) { printer_ = printer; }
+  void SetPrinter(QPrinter* printer) { printRunner_.SetPrinter(printer); }
+  void SetPrinter(PrintRunner::PrinterSource source) { printRunner_.SetPrinter(std::move(source)); }
   void OnPrint(bool withDialog = true);
   void OnPrintPreview();
   // Left edge of a node's text on the screen, and the node's image.
@@ -129,9 +131,6 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   void UpdateSatelliteText(int satellite);
   void UpdateTransponderText(int satellite, int position);
   QTreeWidgetItem* AppendTransponderNode(int satellite, int transponder);
-  QPrinter& Printer();
-  // Prints through a safe save when the printer writes a PDF file; tells the user when it fails.
-  bool PrintJob(QPrinter& printer, const std::function<bool(QPrinter&)>& print);
   // After an import of a scan table or a channel list: the nodes and the list follow.
   void ListImported(bool changed);
 
@@ -141,8 +140,7 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   std::array<std::vector<int>, chdb::kMaxSatellites> transponderNodeLists_;
   SatelliteMoveTarget moveTarget_;
   SatelliteDialogs dialogs_;
-  QPrinter* printer_ = nullptr;
-  std::unique_ptr<QPrinter> ownPrinter_;
+  PrintRunner printRunner_;
 };
 
 }  // namespace veltrin

@@ -126,21 +126,4 @@ void TreePrinter::PrintPage(QPainter& painter, int page) const {
   painter.restore();
 }
 
-bool TreePrinter::Print(QPrinter& printer) {
-  UsePrintResolution(printer);
-  Begin(printer);
-  if (pageCount_ == 0) return true;
-  const int first = printer.fromPage() > 0 ? printer.fromPage() : 1;
-  const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pageCount_) : pageCount_;
-  if (first > last) return true;
-
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  for (int page = first; page <= last; ++page) {
-    if (page != first) printer.newPage();
-    PrintPage(painter, page);
-  }
-  return painter.end();
-}
-
 }  // namespace veltrin

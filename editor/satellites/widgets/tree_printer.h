@@ -6,6 +6,8 @@
 #include <QFont>
 #include <vector>
 
+#include "editor/document/widgets/paged_print_job.h"
+
 class QPainter;
 class QPaintDevice;
 class QPrinter;
@@ -26,22 +28,19 @@ int TreePrintPageCount(int rowCount, int rowsPerPage);
 // its next sibling, else its parent's next sibling; null when the printout ends there.
 QTreeWidgetItem* NextPrintedNode(const QTreeWidgetItem* item);
 
-class TreePrinter {
+class TreePrinter : public PagedPrintJob {
  public:
   explicit TreePrinter(const CLeftView& tree);
 
   // Row height, rows per page, page count and the node at which each page starts.
-  void Begin(QPaintDevice& device);
+  void Begin(QPaintDevice& device) override;
   // Draws one 1-based page; Begin must have run for the same device.
-  void PrintPage(QPainter& painter, int page) const;
-  // The whole job at the editor's print resolution, honouring a page range chosen in the
-  // printer dialog. False when the printer cannot be painted on.
-  bool Print(QPrinter& printer);
+  void PrintPage(QPainter& painter, int page) const override;
 
   int RowHeight() const { return rowHeight_; }
   int RowCount() const { return rowCount_; }
   int RowsPerPage() const { return rowsPerPage_; }
-  int PageCount() const { return pageCount_; }
+  int PageCount() const override { return pageCount_; }
   // The first node of each page; null for a page that the walk never reaches.
   const std::vector<QTreeWidgetItem*>& PageStarts() const { return pageStarts_; }
   const QFont& TitleFont() const { return titleFont_; }
