@@ -17,7 +17,7 @@ struct UndoFixture : benchui::WindowFixture {
   UndoFixture() {
     doc.ResetHistory();
     frame.LeftView()->DatabaseOpened();
-    frame.LeftView()->setCurrentItem(frame.LeftView()->RootItem(CLeftView::kChannelList));
+    frame.LeftView()->setCurrentIndex(frame.LeftView()->RootIndex(CLeftView::kChannelList));
     frame.ListView()->SelectRows({5});
     frame.ListView()->OnDeleteChannel();
     QApplication::processEvents();

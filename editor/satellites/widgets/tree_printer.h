@@ -4,12 +4,13 @@
 #pragma once
 
 #include <QFont>
+#include <QModelIndex>
 #include <vector>
 
 class QPainter;
 class QPaintDevice;
 class QPrinter;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace veltrin {
 
@@ -22,9 +23,10 @@ inline constexpr int kTreePrintScale = 4;
 int TreeRowsPerPage(int pageHeightPixels, int rowHeight);
 // Rows / rows per page, rounded up.
 int TreePrintPageCount(int rowCount, int rowsPerPage);
-// The node printed after item: its first child when it is expanded and has children, else
-// its next sibling, else its parent's next sibling; null when the printout ends there.
-QTreeWidgetItem* NextPrintedNode(const QTreeWidgetItem* item);
+// The node printed after index in tree: its first child when it is expanded and has
+// children, else its next sibling, else its parent's next sibling; invalid when the
+// printout ends there.
+QModelIndex NextPrintedNode(const QTreeView& tree, const QModelIndex& index);
 
 class TreePrinter {
  public:
@@ -42,8 +44,8 @@ class TreePrinter {
   int RowCount() const { return rowCount_; }
   int RowsPerPage() const { return rowsPerPage_; }
   int PageCount() const { return pageCount_; }
-  // The first node of each page; null for a page that the walk never reaches.
-  const std::vector<QTreeWidgetItem*>& PageStarts() const { return pageStarts_; }
+  // The first node of each page; invalid for a page that the walk never reaches.
+  const std::vector<QModelIndex>& PageStarts() const { return pageStarts_; }
   const QFont& TitleFont() const { return titleFont_; }
   const QFont& NodeFont() const { return nodeFont_; }
 
@@ -54,7 +56,7 @@ class TreePrinter {
   int rowsPerPage_ = 1;
   int pageCount_ = 0;
   int pageWidth_ = 0;  // logical units
-  std::vector<QTreeWidgetItem*> pageStarts_;
+  std::vector<QModelIndex> pageStarts_;
   QFont titleFont_;
   QFont nodeFont_;
 };
