@@ -37,8 +37,6 @@ class CLeftView : public QTreeView, public DocumentObserver {
   CLeftView(CChanvelDoc& doc, CChanvelView& list, QWidget* parent = nullptr);
   ~CLeftView() override;
 
-  SatelliteTreeModel& TreeModel() const { return *model_; }
-
   // The six top-level nodes only, and an empty channel list.
   void RebuildRoots();
   // After New or Open: satellites, "Antenna" expanded, transponders, favourite groups.
