@@ -10,31 +10,20 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "bench/support/full_database.h"
+#include "bench/editor_ui/window_fixture.h"
 #include "editor/channels/widgets/channel_find_box.h"
 #include "editor/channels/widgets/chanvel_view.h"
-#include "editor/satellites/widgets/left_view.h"
-#include "editor/shell/main_frame.h"
 
 using namespace veltrin;
 
 namespace {
 
-struct WindowFixture {
-  WindowFixture() : doc(prompts), frame(doc) {
-    benchdb::FillFullDatabase(doc.db());
-    frame.show();
-    frame.ListView()->ListChannels(ListFilter::All());
-    QApplication::processEvents();
-  }
-  // One keystroke's change of the text, and everything it sets off.
+// One keystroke's change of the text, and everything it sets off.
+struct WindowFixture : benchui::WindowFixture {
   void Type(const QString& text) {
     frame.FindBox()->setText(text);
     QApplication::processEvents();
   }
-  benchdb::YesPrompts prompts;
-  CChanvelDoc doc;
-  CMainFrame frame;
 };
 
 void TypeInTurn(benchmark::State& state, const QStringList& texts) {
@@ -65,28 +54,7 @@ void BM_WindowFindClearedToAllRows(benchmark::State& state) {
   state.counters["rows"] = f.frame.ListView()->Listing().RowCount();
 }
 
-// Undo and Redo of a deleted channel in the window: the database restored, the tree with its
-// 100 satellites and 4000 transponders made anew, the list of 6100 rows rebuilt and the
-// touched row selected.
-void BM_WindowUndoRedo(benchmark::State& state) {
-  WindowFixture f;
-  f.doc.ResetHistory();
-  f.frame.LeftView()->PopulateTree();
-  f.frame.LeftView()->setCurrentItem(f.frame.LeftView()->RootItem(CLeftView::kChannelList));
-  f.frame.ListView()->SelectRows({5});
-  f.frame.ListView()->OnDeleteChannel();
-  QApplication::processEvents();
-  bool undo = true;
-  for (auto _ : state) {
-    f.frame.Action(undo ? veltrin::MainAction::Undo : veltrin::MainAction::Redo)->trigger();
-    QApplication::processEvents();
-    undo = !undo;
-  }
-  state.counters["rows"] = f.frame.ListView()->Listing().RowCount();
-}
-
 BENCHMARK(BM_WindowFindKeystroke)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowUndoRedo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFindClearedToAllRows)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,6 +61,8 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   paneLayout->addWidget(listView_);
   setTabOrder(findBox_, listView_);
   leftView_ = new CLeftView(doc_, *listView_, splitter_);
+  connect(leftView_, &CLeftView::NodeSelected, listView_,
+          [this](const CLeftView::Node& node) { ListChannelsOfNode(doc_.db(), *listView_, node); });
   splitter_->insertWidget(0, leftView_);
   splitter_->setStretchFactor(0, 0);
   splitter_->setStretchFactor(1, 1);

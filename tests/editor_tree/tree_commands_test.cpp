@@ -87,7 +87,7 @@ TEST_F(TreeCommands, DeletingTheSecondOfThreeTranspondersRenumbersAndKeepsThePos
   ExpectNodesMatchDatabase();
   EXPECT_EQ(Tree().TransponderNodeList(s)[1], before[2] - 1);
   EXPECT_EQ(Text(Tp(s, 1)).substr(0, 4), "2 | ");
-  EXPECT_EQ(Tree().currentItem(), Tp(s, 1));
+  EXPECT_EQ(Tree().currentIndex(), Tp(s, 1));
   // The node at the kept position now lists the former third transponder's channels.
   EXPECT_EQ(Db().selectedTransponderId, static_cast<int>(thirdId));
   EXPECT_EQ(List().Listing().RowCount(), thirdChannels);
@@ -112,7 +112,7 @@ TEST_F(TreeCommands, DeletingASatelliteNodeSelectsTheSamePositionThenTheFirstThe
   names.erase(names.begin() + 2);
   EXPECT_EQ(SatelliteNames(), names);
   ExpectNodesMatchDatabase();
-  EXPECT_EQ(Tree().currentItem(), Sat(2));
+  EXPECT_EQ(Tree().currentIndex(), Sat(2));
   EXPECT_EQ(Db().selectedSatellite, 2);
 
   // Deleting the last one selects the first.
@@ -120,7 +120,7 @@ TEST_F(TreeCommands, DeletingASatelliteNodeSelectsTheSamePositionThenTheFirstThe
   fake.yesNoAnswers = {true};
   RunMenuItem(Sat(count - 2), "Delete Antenna");
   ExpectNodesMatchDatabase();
-  EXPECT_EQ(Tree().currentItem(), Sat(0));
+  EXPECT_EQ(Tree().currentIndex(), Sat(0));
   EXPECT_EQ(Db().selectedSatellite, 0);
 
   // Deleting down to none: the list is emptied and no satellite stays selected.
@@ -128,10 +128,10 @@ TEST_F(TreeCommands, DeletingASatelliteNodeSelectsTheSamePositionThenTheFirstThe
     fake.yesNoAnswers = {true};
     Key(Qt::Key_Delete);
   }
-  EXPECT_EQ(Root(CLeftView::kAntenna)->childCount(), 0);
+  EXPECT_EQ(Children(Root(CLeftView::kAntenna)), 0);
   EXPECT_EQ(Db().transponderCount, 0);
   EXPECT_EQ(Db().tvCount, 0);
-  EXPECT_EQ(Tree().currentItem(), Root(CLeftView::kAntenna));
+  EXPECT_EQ(Tree().currentIndex(), Root(CLeftView::kAntenna));
   EXPECT_EQ(List().Listing().RowCount(), 0);
   Key(Qt::Key_Delete);  // nothing to delete and no question
   EXPECT_TRUE(fake.yesNoAnswers.empty());
@@ -145,10 +145,10 @@ TEST_F(TreeCommands, DeletingASatelliteNodeSelectsTheSamePositionThenTheFirstThe
   RunMenuItem(Root(CLeftView::kAntenna), "Add Antenna");
   ASSERT_EQ(Db().satelliteCount, 1);
   EXPECT_EQ(Text(Sat(0)), "| 1 | New SAT | Universal | None |");
-  EXPECT_EQ(Sat(0)->childCount(), 0);
+  EXPECT_EQ(Children(Sat(0)), 0);
   AnswerTransponder("11747", 1, "27500", 3);
   RunMenuItem(Sat(0), "Add Transponder");
-  ASSERT_EQ(Sat(0)->childCount(), 1);
+  ASSERT_EQ(Children(Sat(0)), 1);
   EXPECT_EQ(Text(Tp(0, 0)), "1 | 11747 | VER | 27500 | 3/4");
   ExpectNodesMatchDatabase();
 }
@@ -195,7 +195,7 @@ TEST_F(TreeCommands, MovingSatelliteTwoToFiveKeepsTheSelectionOnPositionTwo) {
   std::rotate(names.begin() + 1, names.begin() + 2, names.begin() + 5);
   EXPECT_EQ(SatelliteNames(), names);
   ExpectNodesMatchDatabase();
-  EXPECT_EQ(Tree().currentItem(), Sat(1));
+  EXPECT_EQ(Tree().currentIndex(), Sat(1));
   EXPECT_EQ(Db().selectedSatellite, 1);
   for (int position : List().Listing().rows) EXPECT_EQ(chdb::SatelliteOfChannel(Db(), Db().tvChannels[position]), 1);
 
@@ -219,7 +219,7 @@ TEST_F(TreeCommands, MovingSatelliteTwoToFiveKeepsTheSelectionOnPositionTwo) {
   std::swap(names[1], names[7]);
   EXPECT_EQ(SatelliteNames(), names);
   ExpectNodesMatchDatabase();
-  EXPECT_EQ(Tree().currentItem(), Sat(1));
+  EXPECT_EQ(Tree().currentIndex(), Sat(1));
 }
 
 TEST_F(TreeCommands, EditingASatelliteAndATransponderRebuildsTheirTexts) {
@@ -243,7 +243,7 @@ TEST_F(TreeCommands, EditingASatelliteAndATransponderRebuildsTheirTexts) {
   RunMenuItem(Tp(3, 1), "Edit Transponder");
   EXPECT_EQ(Text(Tp(3, 1)), "2 | 12000 | HOR | 30000 | 7/8");
   EXPECT_EQ(Db().transponders[t].TpId(), original.TpId());
-  EXPECT_EQ(Tree().currentItem(), Tp(3, 1));
+  EXPECT_EQ(Tree().currentIndex(), Tp(3, 1));
 
   // Confirming without a change is refused as a duplicate and the text stays.
   WhenModal([](QDialog* d) { Press(d, "okButton"); });
@@ -260,13 +260,13 @@ TEST_F(TreeCommands, EditingASatelliteAndATransponderRebuildsTheirTexts) {
 
 TEST_F(TreeCommands, AddingTranspondersFromASatelliteAndFromATransponderAppendsNumberedNodes) {
   OpenDemo();
-  const int count = Sat(4)->childCount();
+  const int count = Children(Sat(4));
   AnswerTransponder("10000", 0, "2000", 1);
   RunMenuItem(Sat(4), "Add Transponder");
-  ASSERT_EQ(Sat(4)->childCount(), count + 1);
+  ASSERT_EQ(Children(Sat(4)), count + 1);
   EXPECT_EQ(Text(Tp(4, count)), std::to_string(count + 1) + " | 10000 | HOR | 2000 | 1/2");
   EXPECT_EQ(Tree().TransponderNodeList(4).back(), Db().transponderCount - 1);
-  EXPECT_EQ(Tree().currentItem(), Sat(4));
+  EXPECT_EQ(Tree().currentIndex(), Sat(4));
 
   // From a transponder's menu the transponder's satellite gets it; a duplicate is refused.
   AnswerTransponder("10001", 1, "2001", 2);
@@ -275,13 +275,13 @@ TEST_F(TreeCommands, AddingTranspondersFromASatelliteAndFromATransponderAppendsN
   AnswerTransponder("10001", 1, "2001", 4);
   RunMenuItem(Tp(4, 0), "Add Transponder");
   EXPECT_EQ(fake.seen.back(), (RecordedPrompt{"message", "Tp is already exist", "Add Transponder", PromptIcon::Stop}));
-  EXPECT_EQ(Sat(4)->childCount(), count + 2);
+  EXPECT_EQ(Children(Sat(4)), count + 2);
   ExpectNodesMatchDatabase();
 }
 
 TEST_F(TreeCommands, ModifyTranspondersRebuildsTheNodesAndSelectsTheSatelliteAgain) {
   OpenDemo();
-  const int lines = Sat(2)->childCount();
+  const int lines = Children(Sat(2));
   ASSERT_GE(lines, 4);
   const std::string title = Db().satellites[2].Name() + "--Transponder List";
   WhenModal([&](QDialog* d) {
@@ -301,9 +301,9 @@ TEST_F(TreeCommands, ModifyTranspondersRebuildsTheNodesAndSelectsTheSatelliteAga
   });
   Click(Tp(2, 0));
   RunMenuItem(Sat(2), "Modify Transponders");
-  EXPECT_EQ(Sat(2)->childCount(), lines - 2);
+  EXPECT_EQ(Children(Sat(2)), lines - 2);
   ExpectNodesMatchDatabase();
-  EXPECT_EQ(Tree().currentItem(), Sat(2));
+  EXPECT_EQ(Tree().currentIndex(), Sat(2));
   EXPECT_TRUE(doc->IsModified());
 }
 
@@ -347,7 +347,7 @@ TEST_F(TreeCommands, ImportAddsASatelliteNodeWithItsTranspondersPerPass) {
   EXPECT_EQ(Text(Sat(satellites)), "| " + std::to_string(satellites + 1) + " | C_Example Sat 2B | 05150 | None |");
   EXPECT_EQ(Text(Sat(satellites + 1)),
             "| " + std::to_string(satellites + 2) + " | Ku_Example Sat 2 | Universal | None |");
-  EXPECT_GT(Sat(satellites)->childCount(), 0);
+  EXPECT_GT(Children(Sat(satellites)), 0);
   ExpectNodesMatchDatabase();
   EXPECT_TRUE(doc->IsModified());
 
@@ -366,9 +366,9 @@ TEST_F(TreeCommands, RenamingAGroupChangesItsNodeAndTheSettingsNodesOpenTheirDia
     SetEdit(d, "favNameEdit", QString::fromLatin1("Ki\tds \xC8"));
     Press(d, "okButton");
   });
-  RunMenuItem(Tree().FavGroupItem(3), "Rename FAV Group Name");
+  RunMenuItem(Tree().FavGroupIndex(3), "Rename FAV Group Name");
   EXPECT_EQ(Db().settings.FavName(3), "Kids \xC8");
-  EXPECT_EQ(Text(Tree().FavGroupItem(3)), "Kids \xC8");
+  EXPECT_EQ(Text(Tree().FavGroupIndex(3)), "Kids \xC8");
   EXPECT_TRUE(doc->IsModified());
 
   doc->SetModified(false);
@@ -445,7 +445,7 @@ TEST_F(TreeCommands, EveryTreeCommandUndoesAndRedoesToTheExactPayload) {
            SetEdit(d, "favNameEdit", "Renamed");
            Press(d, "okButton");
          });
-         RunMenuItem(Tree().FavGroupItem(1), "Rename FAV Group Name");
+         RunMenuItem(Tree().FavGroupIndex(1), "Rename FAV Group Name");
        }},
   };
   for (const Step& step : steps) {

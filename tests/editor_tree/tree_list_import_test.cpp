@@ -103,11 +103,11 @@ TEST_F(TreeListImport, Screenshot) {
   ChooseSatellite("Import Scan Table", -1);
   RunMenuItem(Root(CLeftView::kAntenna), "Import Scan Table...");
   const int added = Db().satelliteCount - 1;
-  Tree().setCurrentItem(Sat(added));
-  Tree().expandItem(Sat(added));
+  Tree().setCurrentIndex(Sat(added));
+  Tree().expand(Sat(added));
   frame->resize(1100, 620);
   if (auto* split = frame->findChild<QSplitter*>()) split->setSizes({460, 640});
-  Tree().scrollToItem(Sat(added), QAbstractItemView::PositionAtTop);
+  Tree().scrollTo(Sat(added), QAbstractItemView::PositionAtTop);
   QTest::qWait(200);
   EXPECT_TRUE(frame->grab().save(QString::fromLocal8Bit(target)));
 }

@@ -19,7 +19,7 @@ class TreeNodes : public editortest::WindowTest {
  protected:
   std::vector<std::string> RootTexts() {
     std::vector<std::string> texts;
-    for (int i = 0; i < Tree().topLevelItemCount(); ++i) texts.push_back(Text(Tree().topLevelItem(i)));
+    for (int i = 0; i < Tree().model()->rowCount(); ++i) texts.push_back(Text(Tree().model()->index(i, 0)));
     return texts;
   }
 };
@@ -28,31 +28,31 @@ TEST_F(TreeNodes, StartsAndClosesWithTheSixTopLevelNodesOnly) {
   const std::vector<std::string> roots = {"All Services",     "Antenna",      "Channel List", "FAV List",
                                           "Parental Control", "Other Setting"};
   EXPECT_EQ(RootTexts(), roots);
-  for (int i = 0; i < Tree().topLevelItemCount(); ++i) EXPECT_EQ(Tree().topLevelItem(i)->childCount(), 0);
+  for (int i = 0; i < Tree().model()->rowCount(); ++i) EXPECT_EQ(Children(Tree().model()->index(i, 0)), 0);
 
   OpenDemo();
   EXPECT_EQ(RootTexts(), roots);
   ASSERT_TRUE(doc->OnCloseDatabase());
   EXPECT_EQ(RootTexts(), roots);
-  for (int i = 0; i < Tree().topLevelItemCount(); ++i) EXPECT_EQ(Tree().topLevelItem(i)->childCount(), 0);
+  for (int i = 0; i < Tree().model()->rowCount(); ++i) EXPECT_EQ(Children(Tree().model()->index(i, 0)), 0);
   EXPECT_EQ(List().Listing().RowCount(), 0);
 }
 
 TEST_F(TreeNodes, OpenFillsSatellitesTranspondersAndGroupsWithAntennaExpanded) {
   OpenDemo();
-  EXPECT_TRUE(Root(CLeftView::kAntenna)->isExpanded());
-  EXPECT_FALSE(Sat(0)->isExpanded());
+  EXPECT_TRUE(Tree().isExpanded(Root(CLeftView::kAntenna)));
+  EXPECT_FALSE(Tree().isExpanded(Sat(0)));
   ExpectNodesMatchDatabase();
   EXPECT_EQ(Text(Sat(0)), "| 1 | ASTRA 19.2E | Universal | LNB1 |");
   EXPECT_EQ(Text(Tp(0, 0)), "1 | 11362 | HOR | 22000 | 2/3");
-  ASSERT_EQ(Root(CLeftView::kFavList)->childCount(), chdb::kFavGroupCount);
-  EXPECT_EQ(Text(Tree().FavGroupItem(0)), "Movie");
-  EXPECT_EQ(Text(Tree().FavGroupItem(7)), "FAV8");
+  ASSERT_EQ(Children(Root(CLeftView::kFavList)), chdb::kFavGroupCount);
+  EXPECT_EQ(Text(Tree().FavGroupIndex(0)), "Movie");
+  EXPECT_EQ(Text(Tree().FavGroupIndex(7)), "FAV8");
   // Every node kind has its image; the icons differ between kinds.
-  EXPECT_FALSE(Sat(0)->icon(0).isNull());
-  EXPECT_FALSE(Tp(0, 0)->icon(0).isNull());
+  EXPECT_FALSE(Sat(0).data(Qt::DecorationRole).value<QIcon>().isNull());
+  EXPECT_FALSE(Tp(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
   EXPECT_NE(Tree().NodeImage(Sat(0)).toImage(), Tree().NodeImage(Tp(0, 0)).toImage());
-  EXPECT_EQ(Tree().NodeImage(Sat(0)).toImage(), Tree().NodeImage(Tree().FavGroupItem(0)).toImage());
+  EXPECT_EQ(Tree().NodeImage(Sat(0)).toImage(), Tree().NodeImage(Tree().FavGroupIndex(0)).toImage());
   for (int a = 0; a < CLeftView::kRootCount; ++a)
     for (int b = a + 1; b < CLeftView::kRootCount; ++b)
       EXPECT_NE(Tree().NodeImage(Root(CLeftView::RootNode(a))).toImage(),
@@ -80,7 +80,7 @@ TEST_F(TreeNodes, AFullDatabaseShowsAllHundredSatellitesAndFourThousandTranspond
   ASSERT_TRUE(frame->OpenFile(QString::fromStdString(path)));
 
   ExpectNodesMatchDatabase();
-  EXPECT_EQ(Sat(99)->childCount(), chdb::kMaxTransponders / chdb::kMaxSatellites);
+  EXPECT_EQ(Children(Sat(99)), chdb::kMaxTransponders / chdb::kMaxSatellites);
   EXPECT_EQ(Text(Tp(99, 39)), "40 | " + std::to_string(10000 + 3999) + " | VER | 27500 | 3/4");
   Click(Tp(99, 39));
   EXPECT_EQ(Db().selectedSatellite, 99);
@@ -151,7 +151,7 @@ TEST_F(TreeNodes, SelectionDecidesWhatTheChannelListShows) {
   EXPECT_EQ(db.selectedTransponderId, static_cast<int>(db.transponders[t].TpId()));
   for (int position : List().Listing().rows) EXPECT_EQ(db.tvChannels[position].tpId, db.transponders[t].TpId());
 
-  Click(Tree().FavGroupItem(0));
+  Click(Tree().FavGroupIndex(0));
   EXPECT_EQ(List().Listing().filter.kind, FilterKind::FavGroup);
   EXPECT_EQ(List().Listing().filter.favGroup, 0);
   EXPECT_EQ(db.selectedSatellite, -1);
@@ -183,12 +183,12 @@ TEST_F(TreeNodes, EachNodeKindHasItsMenuAndTheMenuFollowsTheSelectedNode) {
   const std::vector<std::string> fav = {"Rename FAV Group Name"};
   const std::vector<std::string> channelList = {"Order Like Another List..."};
   struct Case {
-    QTreeWidgetItem* node;
+    QModelIndex node;
     const std::vector<std::string>* items;  // null: no menu
   };
   const Case cases[] = {
       {Root(CLeftView::kAntenna), &antenna},     {Sat(3), &satellite},
-      {Tp(3, 1), &transponder},                  {Tree().FavGroupItem(4), &fav},
+      {Tp(3, 1), &transponder},                  {Tree().FavGroupIndex(4), &fav},
       {Root(CLeftView::kAllServices), nullptr},  {Root(CLeftView::kChannelList), &channelList},
       {Root(CLeftView::kFavList), nullptr},      {Root(CLeftView::kParentalControl), nullptr},
       {Root(CLeftView::kOtherSetting), nullptr},
@@ -205,21 +205,21 @@ TEST_F(TreeNodes, EachNodeKindHasItsMenuAndTheMenuFollowsTheSelectedNode) {
   }
 
   // A right press on another node selects that node first (the list follows) and opens its menu.
-  Click(Tree().FavGroupItem(1));
+  Click(Tree().FavGroupIndex(1));
   editortest::PopupWatch watch = RightClick(Sat(0));
   EXPECT_EQ(*watch.items, satellite);
-  EXPECT_EQ(Tree().currentItem(), Sat(0));
+  EXPECT_EQ(Tree().currentIndex(), Sat(0));
   EXPECT_EQ(Db().selectedSatellite, 0);
   EXPECT_EQ(List().Listing().filter.kind, veltrin::FilterKind::Satellite);
-  watch = RightClick(Tree().FavGroupItem(3));
+  watch = RightClick(Tree().FavGroupIndex(3));
   EXPECT_EQ(*watch.items, fav);
-  EXPECT_EQ(Tree().currentItem(), Tree().FavGroupItem(3));
+  EXPECT_EQ(Tree().currentIndex(), Tree().FavGroupIndex(3));
   EXPECT_EQ(List().Listing().filter.kind, veltrin::FilterKind::FavGroup);
 }
 
 TEST_F(TreeNodes, WithoutADatabaseClicksKeysAndMenusChangeNothing) {
   List().ListChannels(veltrin::ListFilter::All());
-  const QTreeWidgetItem* before = Tree().currentItem();
+  const QModelIndex before = Tree().currentIndex();
   Click(Root(CLeftView::kChannelList));
   editortest::PopupWatch watch = RightClick(Root(CLeftView::kAntenna));
   DoubleClick(Root(CLeftView::kParentalControl));
@@ -228,8 +228,8 @@ TEST_F(TreeNodes, WithoutADatabaseClicksKeysAndMenusChangeNothing) {
   Key(Qt::Key_Return);
   QTest::qWait(50);
   EXPECT_FALSE(*watch.shown);
-  EXPECT_EQ(Tree().currentItem(), before);
-  EXPECT_EQ(Tree().topLevelItemCount(), CLeftView::kRootCount);
+  EXPECT_EQ(Tree().currentIndex(), before);
+  EXPECT_EQ(Tree().model()->rowCount(), CLeftView::kRootCount);
   EXPECT_EQ(Db().selectedSatellite, -1);
   EXPECT_EQ(List().Listing().RowCount(), 0);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -19,9 +19,9 @@ using veltrin::TreePrinter;
 
 class TreePrinting : public editortest::WindowTest {
  protected:
-  std::vector<std::string> Walk(QTreeWidgetItem* from) {
+  std::vector<std::string> Walk(QModelIndex from) {
     std::vector<std::string> texts;
-    for (QTreeWidgetItem* node = from; node && texts.size() < 10000; node = NextPrintedNode(node))
+    for (QModelIndex node = from; node.isValid() && texts.size() < 10000; node = NextPrintedNode(Tree(), node))
       texts.push_back(Text(node));
     return texts;
   }
@@ -49,7 +49,7 @@ TEST(TreePrintLayout, RowsPerPageAndPageCount) {
 
 TEST_F(TreePrinting, TheWalkFollowsTheExpansionAndEndsAfterTheLastSatellitesLastChild) {
   // Closed database: the six nodes.
-  EXPECT_EQ(Walk(Tree().topLevelItem(0)).size(), 6u);
+  EXPECT_EQ(Walk(Tree().model()->index(0, 0)).size(), 6u);
 
   OpenDemo();
   const int satellites = Db().satelliteCount;
@@ -57,41 +57,41 @@ TEST_F(TreePrinting, TheWalkFollowsTheExpansionAndEndsAfterTheLastSatellitesLast
   std::vector<std::string> expected = {"All Services", "Antenna"};
   for (int s = 0; s < satellites; ++s) expected.push_back(Text(Sat(s)));
   for (const char* root : {"Channel List", "FAV List", "Parental Control", "Other Setting"}) expected.push_back(root);
-  EXPECT_EQ(Walk(Tree().topLevelItem(0)), expected);
+  EXPECT_EQ(Walk(Tree().model()->index(0, 0)), expected);
 
   // A collapsed "Antenna" hides its satellites; an expanded "FAV List" shows its groups.
-  Root(CLeftView::kAntenna)->setExpanded(false);
-  Root(CLeftView::kFavList)->setExpanded(true);
-  std::vector<std::string> walked = Walk(Tree().topLevelItem(0));
+  Tree().setExpanded(Root(CLeftView::kAntenna), false);
+  Tree().setExpanded(Root(CLeftView::kFavList), true);
+  std::vector<std::string> walked = Walk(Tree().model()->index(0, 0));
   EXPECT_EQ(walked.size(), 6u + chdb::kFavGroupCount);
   EXPECT_EQ(walked[4], "Movie");
   EXPECT_EQ(walked.back(), "Other Setting");
 
   // An expanded satellite in the middle goes on with the next satellite after its last child.
-  Root(CLeftView::kAntenna)->setExpanded(true);
-  Sat(1)->setExpanded(true);
+  Tree().setExpanded(Root(CLeftView::kAntenna), true);
+  Tree().setExpanded(Sat(1), true);
   walked = Walk(Sat(1));
   EXPECT_EQ(walked[1], Text(Tp(1, 0)));
-  EXPECT_EQ(walked[Sat(1)->childCount()], Text(Tp(1, Sat(1)->childCount() - 1)));
-  EXPECT_EQ(walked[Sat(1)->childCount() + 1], Text(Sat(2)));
+  EXPECT_EQ(walked[Children(Sat(1))], Text(Tp(1, Children(Sat(1)) - 1)));
+  EXPECT_EQ(walked[Children(Sat(1)) + 1], Text(Sat(2)));
 
   // After the last child of the expanded last satellite the printout ends.
-  QTreeWidgetItem* last = Sat(satellites - 1);
-  last->setExpanded(true);
-  walked = Walk(Tree().topLevelItem(0));
-  EXPECT_EQ(walked.back(), Text(Tp(satellites - 1, last->childCount() - 1)));
+  QModelIndex last = Sat(satellites - 1);
+  Tree().setExpanded(last, true);
+  walked = Walk(Tree().model()->index(0, 0));
+  EXPECT_EQ(walked.back(), Text(Tp(satellites - 1, Children(last) - 1)));
   EXPECT_EQ(std::count(walked.begin(), walked.end(), "Channel List"), 0);
 }
 
 TEST_F(TreePrinting, PagesCarryTitleNumberAndTheNodesAsShown) {
   OpenDemo();
   // Every satellite but the last expanded: several pages, and the walk reaches the groups.
-  Root(CLeftView::kFavList)->setExpanded(true);
+  Tree().setExpanded(Root(CLeftView::kFavList), true);
   const int satellites = Db().satelliteCount;
   int transponders = 0;
   for (int s = 0; s + 1 < satellites; ++s) {
-    Sat(s)->setExpanded(true);
-    transponders += Sat(s)->childCount();
+    Tree().setExpanded(Sat(s), true);
+    transponders += Children(Sat(s));
   }
   QApplication::processEvents();
 
@@ -100,7 +100,7 @@ TEST_F(TreePrinting, PagesCarryTitleNumberAndTheNodesAsShown) {
   veltrin::UsePrintResolution(printer);
   TreePrinter job(Tree());
   job.Begin(printer);
-  const int rowHeight = Tree().visualItemRect(Tree().topLevelItem(0)).height();
+  const int rowHeight = Tree().visualRect(Tree().model()->index(0, 0)).height();
   EXPECT_EQ(job.RowHeight(), rowHeight);
   EXPECT_EQ(job.RowsPerPage(), (printer.height() / rowHeight) / 4 - 9);
   const int rows = 6 + satellites + transponders + chdb::kFavGroupCount;
@@ -108,10 +108,10 @@ TEST_F(TreePrinting, PagesCarryTitleNumberAndTheNodesAsShown) {
   EXPECT_EQ(job.PageCount(), (rows + job.RowsPerPage() - 1) / job.RowsPerPage());
   ASSERT_GE(job.PageCount(), 2);
   ASSERT_EQ(job.PageStarts().size(), static_cast<std::size_t>(job.PageCount()));
-  EXPECT_EQ(job.PageStarts()[0], Tree().topLevelItem(0));
+  EXPECT_EQ(job.PageStarts()[0], Tree().model()->index(0, 0));
   // Page 2 starts where the walk is after a full page.
-  QTreeWidgetItem* node = Tree().topLevelItem(0);
-  for (int i = 0; i < job.RowsPerPage(); ++i) node = NextPrintedNode(node);
+  QModelIndex node = Tree().model()->index(0, 0);
+  for (int i = 0; i < job.RowsPerPage(); ++i) node = NextPrintedNode(Tree(), node);
   EXPECT_EQ(job.PageStarts()[1], node);
   EXPECT_TRUE(job.NodeFont().bold());
 
@@ -120,7 +120,7 @@ TEST_F(TreePrinting, PagesCarryTitleNumberAndTheNodesAsShown) {
   EXPECT_NE(text.find("Satellite Tree"), std::string::npos);
   for (int page = 1; page <= job.PageCount(); ++page)
     EXPECT_NE(text.find("PAGE " + std::to_string(page)), std::string::npos) << page;
-  for (const std::string& expected : {Text(Sat(0)), Text(Tp(0, 0)), Text(Tp(0, Sat(0)->childCount() - 1)),
+  for (const std::string& expected : {Text(Sat(0)), Text(Tp(0, 0)), Text(Tp(0, Children(Sat(0)) - 1)),
                                       std::string("Kids"), std::string("Other Setting")})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   // The collapsed last satellite's transponders are not printed.
@@ -130,8 +130,8 @@ TEST_F(TreePrinting, PagesCarryTitleNumberAndTheNodesAsShown) {
 
 TEST_F(TreePrinting, PrintPreviewPrintsTheTreeWhileTheTreePaneIsActive) {
   OpenDemo();
-  Sat(0)->setExpanded(true);
-  Sat(1)->setExpanded(true);
+  Tree().setExpanded(Sat(0), true);
+  Tree().setExpanded(Sat(1), true);
   QApplication::processEvents();
   Tree().setFocus();
   QApplication::processEvents();

@@ -74,7 +74,7 @@ TEST_F(TreeSession, EveryChangeMadeInTheTreeReachesTheSavedFile) {
   EXPECT_EQ(Text(Sat(satellites)), "| " + std::to_string(satellites + 1) + " | Session Sat | 05750 | LNB2 |");
   AddTransponder(satellites, "11111", 0, "22000", 2);
   AddTransponder(satellites, "12222", 1, "27500", 4);
-  ASSERT_EQ(Sat(satellites)->childCount(), 2);
+  ASSERT_EQ(Children(Sat(satellites)), 2);
   const uint32_t newTpId = Db().transponders[Tree().TransponderNodeList(satellites)[0]].TpId();
 
   // A listing page: two more satellites.
@@ -88,7 +88,7 @@ TEST_F(TreeSession, EveryChangeMadeInTheTreeReachesTheSavedFile) {
   RunMenuItem(Root(CLeftView::kAntenna), "Load Satellite from html file of satellite listing site...");
   std::remove(page.c_str());  // a name that is not UTF-8, which QTemporaryDir cannot remove
   ASSERT_EQ(Db().satelliteCount, satellites + 3);
-  const int importedTransponders = Sat(satellites + 1)->childCount() + Sat(satellites + 2)->childCount();
+  const int importedTransponders = Children(Sat(satellites + 1)) + Children(Sat(satellites + 2));
 
   // A channel on the new transponder, added and then edited from the list.
   Click(Tp(satellites, 0));
@@ -119,8 +119,8 @@ TEST_F(TreeSession, EveryChangeMadeInTheTreeReachesTheSavedFile) {
     SetEdit(d, "favNameEdit", "Tunes");
     Press(d, "okButton");
   });
-  RunMenuItem(Tree().FavGroupItem(1), "Rename FAV Group Name");
-  EXPECT_EQ(Text(Tree().FavGroupItem(1)), "Tunes");
+  RunMenuItem(Tree().FavGroupIndex(1), "Rename FAV Group Name");
+  EXPECT_EQ(Text(Tree().FavGroupIndex(1)), "Tunes");
 
   WhenModal([](QDialog* d) {
     SetCheck(d, "passwordLockCheck", true);

@@ -81,7 +81,7 @@ TEST_F(FindLayoutTest, FindStaysWithTreeClicksChannelCommandsAndUndo) {
   OpenDemo();
   ShowAllChannels();
   const QStringList all = ShownNames();
-  Tree().setCurrentItem(Tree().SatelliteItem(0));
+  Tree().setCurrentIndex(Tree().SatelliteIndex(0));
   const QStringList onSatellite = ShownNames();
   const QString piece = PieceOfAName(onSatellite);
   Find().setText(piece);
@@ -114,7 +114,7 @@ TEST_F(FindLayoutTest, LayoutIsKeptAcrossRunsAndTreeClicks) {
   List().horizontalHeader()->resizeSection(4, 90);
   frame->Splitter()->setSizes({250, 400});
   frame->resize(640, 480);
-  Tree().setCurrentItem(Tree().SatelliteItem(0));
+  Tree().setCurrentIndex(Tree().SatelliteIndex(0));
   EXPECT_EQ(List().horizontalHeader()->sectionSize(1), 333);
   EXPECT_EQ(frame->Splitter()->sizes().at(0), 250);
 

@@ -140,10 +140,10 @@ TEST_F(WindowTest, DraggedRowsMoveAsABlockAndJoinAGroupDroppedOn) {
   // Onto the tree's sixth favourite group.
   Db().tvChannels[3].favBits = 0;
   chdb::RebuildFavGroups(Db());
-  QTreeWidgetItem* group = Tree().FavGroupItem(5);
-  ASSERT_NE(group, nullptr);
-  Tree().scrollToItem(group);
-  DropOn(Tree(), Tree().indexFromItem(group), veltrin::NewChannelDragData({ServiceKind::Tv, {3, 4}}));
+  QModelIndex group = Tree().FavGroupIndex(5);
+  ASSERT_TRUE(group.isValid());
+  Tree().scrollTo(group);
+  DropOn(Tree(), group, veltrin::NewChannelDragData({ServiceKind::Tv, {3, 4}}));
   EXPECT_EQ(Db().tvChannels[3].favBits & 0x20, 0x20);
   EXPECT_GE(chdb::FindInFavGroup(Db(), 5, chdb::KeyOf(Db().tvChannels[3]), ServiceKind::Tv), 0);
   EXPECT_EQ(frame->Action(MainAction::Undo)->text(), "&Undo Add to FAV6");

@@ -248,8 +248,8 @@ TEST_F(WindowTest, Screenshot) {
   // And with the first satellite chosen in the tree, when VELTRIN_TREE_SCREENSHOT is set too.
   const QByteArray treeTarget = qgetenv("VELTRIN_TREE_SCREENSHOT");
   if (treeTarget.isEmpty()) return;
-  Tree().setCurrentItem(Tree().SatelliteItem(0));
-  Tree().expandItem(Tree().SatelliteItem(0));
+  Tree().setCurrentIndex(Tree().SatelliteIndex(0));
+  Tree().expand(Tree().SatelliteIndex(0));
   SelectRows({0});
   QTest::qWait(200);
   EXPECT_TRUE(frame->grab().save(QString::fromLocal8Bit(treeTarget)));

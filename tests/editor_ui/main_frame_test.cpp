@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QTreeWidgetItem>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QSplitter>
@@ -162,8 +161,8 @@ TEST_F(WindowTest, TreeOnTheLeftAtItsWidthListOnTheRight) {
   EXPECT_TRUE(splitter->widget(1)->isAncestorOf(frame->ListView()));
   EXPECT_TRUE(splitter->widget(1)->isAncestorOf(frame->FindBox()));
   EXPECT_EQ(splitter->sizes().at(0), veltrin::kTreePaneWidth);
-  EXPECT_EQ(Tree().topLevelItemCount(), 6);
-  EXPECT_EQ(Tree().topLevelItem(2)->text(0), "Channel List");
+  EXPECT_EQ(Tree().model()->rowCount(), 6);
+  EXPECT_EQ(Tree().model()->index(2, 0).data().toString(), "Channel List");
 }
 
 TEST_F(WindowTest, ChannelCommandsAreGreyedUntilTheListIsActive) {
@@ -349,19 +348,19 @@ TEST_F(WindowTest, CharacterSetOfNamesIsASettingThatEveryViewFollows) {
   chdb::SetFieldText(Db().tvChannels[0].name, 28, "TRT T\xFCrk");
   Tree().RefreshNameTexts();
   ShowAllChannels();
-  QTreeWidgetItem* satellite = Tree().SatelliteItem(0);
+  QModelIndex satellite = Tree().SatelliteIndex(0);
   constexpr int kNameColumn = 1;
   EXPECT_TRUE(frame->Charsets().Entry("ISO-8859-1")->isChecked());
-  EXPECT_TRUE(Tree().SatelliteItem(0)->text(0).startsWith(QStringLiteral("| 1 | Türkþat |")));
+  EXPECT_TRUE(Tree().SatelliteIndex(0).data().toString().startsWith(QStringLiteral("| 1 | Türkþat |")));
   EXPECT_EQ(Cell(0, kNameColumn), QStringLiteral("TRT Türk"));
 
   frame->Charsets().Entry("ISO-8859-9")->trigger();
-  EXPECT_TRUE(satellite->text(0).startsWith(QStringLiteral("| 1 | Türkşat |")));
+  EXPECT_TRUE(satellite.data().toString().startsWith(QStringLiteral("| 1 | Türkşat |")));
   EXPECT_EQ(Cell(0, kNameColumn), QStringLiteral("TRT Türk"));
   EXPECT_EQ(QSettings().value(QLatin1String(veltrin::kNameCharsetKey)).toString(), QStringLiteral("ISO-8859-9"));
 
   // The delete question quotes the name as the tree shows it.
-  Tree().setCurrentItem(satellite);
+  Tree().setCurrentIndex(satellite);
   fake.yesNoAnswers.push_back(false);
   Tree().OnDeleteAntenna();
   EXPECT_EQ(fake.seen.back().text, "Are you sure to delete (Türkşat) satellite?");
@@ -383,9 +382,9 @@ TEST_F(WindowTest, UndoAndRedoRestoreTheDatabaseAndTheViewsFollow) {
   const std::vector<uint8_t> opened = chdb::BuildSdxPayload(Db());
   const int satellites = Db().satelliteCount;
   // Undo and Redo make the nodes anew: the root is looked up each time.
-  auto satelliteNodes = [this] { return Tree().RootItem(veltrin::CLeftView::kAntenna)->childCount(); };
+  auto satelliteNodes = [this] { return Children(Tree().RootIndex(veltrin::CLeftView::kAntenna)); };
 
-  Tree().setCurrentItem(Tree().SatelliteItem(0));
+  Tree().setCurrentIndex(Tree().SatelliteIndex(0));
   fake.yesNoAnswers.push_back(true);
   Tree().OnDeleteAntenna();
   const std::vector<uint8_t> deleted = chdb::BuildSdxPayload(Db());

@@ -122,7 +122,7 @@ TEST_F(OrderLikeListTest, TheChannelListNodeOffersItAndARefusedFileIsNamed) {
     file.write("no channels here\n");
   }
   fake.pathAnswers = {notes};
-  const PopupWatch watch = RightClick(Tree().RootItem(veltrin::CLeftView::kChannelList), "Order Like Another List...");
+  const PopupWatch watch = RightClick(Tree().RootIndex(veltrin::CLeftView::kChannelList), "Order Like Another List...");
   ASSERT_TRUE(*watch.shown);
   EXPECT_EQ(*watch.items, std::vector<std::string>{"Order Like Another List..."});
   QTest::qWait(50);

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QModelIndex>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -162,7 +162,9 @@ inline std::string ShownTitle(const QWidget& window) {
 
 inline std::string ExamplePath(const char* name) { return std::string(EXAMPLES_DIR) + "/" + name; }
 
-inline std::string Text(const QTreeWidgetItem* item) { return item ? item->text(0).toLatin1().toStdString() : "<none>"; }
+inline std::string Text(const QModelIndex& node) {
+  return node.isValid() ? node.data().toString().toLatin1().toStdString() : "<none>";
+}
 
 // A main window over a scripted prompts object, as the program builds it.
 class WindowTest : public ::testing::Test {
@@ -208,7 +210,7 @@ class WindowTest : public ::testing::Test {
   }
   // Selects "Channel List" in the tree: all services of the current kind.
   void ShowAllChannels() {
-    Tree().setCurrentItem(Tree().RootItem(veltrin::CLeftView::kChannelList));
+    Tree().setCurrentIndex(Tree().RootIndex(veltrin::CLeftView::kChannelList));
   }
   void ClickIntoList() {
     QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -231,25 +233,25 @@ class WindowTest : public ::testing::Test {
     return List().model()->headerData(viewColumn, Qt::Horizontal).toString();
   }
 
-  QPoint Center(QTreeWidgetItem* item) {
-    Tree().scrollToItem(item);
+  QPoint Center(const QModelIndex& item) {
+    Tree().scrollTo(item);
     // On the node's text near its start: the column can be wider than the pane.
-    const QRect rect = Tree().visualItemRect(item);
+    const QRect rect = Tree().visualRect(item);
     const int x = std::min(rect.left() + 40, Tree().viewport()->width() - 2);
     return QPoint(x, rect.center().y());
   }
-  void Click(QTreeWidgetItem* item) {
+  void Click(const QModelIndex& item) {
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, Center(item));
     QApplication::processEvents();
   }
-  void DoubleClick(QTreeWidgetItem* item) {
+  void DoubleClick(const QModelIndex& item) {
     const QPoint at = Center(item);
     QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(Tree().viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
   }
   // Right-clicks a node; the popup (if any) is answered by watch.
-  PopupWatch RightClick(QTreeWidgetItem* item, const std::string& choice = {}) {
+  PopupWatch RightClick(const QModelIndex& item, const std::string& choice = {}) {
     PopupWatch watch = WhenPopup(choice);
     QTest::mouseClick(Tree().viewport(), Qt::RightButton, {}, Center(item));
     // A menu runs its own loop inside the press; let a late one show before giving up.
@@ -263,26 +265,28 @@ class WindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
   // Selects a node as the user does and runs one of its menu items.
-  void RunMenuItem(QTreeWidgetItem* node, const std::string& item) {
+  void RunMenuItem(const QModelIndex& node, const std::string& item) {
     Click(node);
     PopupWatch watch = RightClick(node, item);
     ASSERT_TRUE(*watch.shown) << "no menu for " << Text(node);
   }
 
-  QTreeWidgetItem* Root(View::RootNode node) { return Tree().RootItem(node); }
-  QTreeWidgetItem* Sat(int s) { return Tree().SatelliteItem(s); }
-  QTreeWidgetItem* Tp(int s, int p) { return Tree().TransponderItem(s, p); }
+  QModelIndex Root(View::RootNode node) { return Tree().RootIndex(node); }
+  QModelIndex Sat(int s) { return Tree().SatelliteIndex(s); }
+  QModelIndex Tp(int s, int p) { return Tree().TransponderIndex(s, p); }
+  // How many nodes the tree shows under a node.
+  int Children(const QModelIndex& node) { return Tree().model()->rowCount(node); }
 
   // Every satellite's nodes read as the database says, numbered in order, and map to the
   // transponders of that satellite in table order.
   void ExpectNodesMatchDatabase() {
     const chdb::ChannelDatabase& db = Db();
-    ASSERT_EQ(Root(View::kAntenna)->childCount(), db.satelliteCount);
+    ASSERT_EQ(Children(Root(View::kAntenna)), db.satelliteCount);
     for (int s = 0; s < db.satelliteCount; ++s) {
       EXPECT_EQ(Text(Sat(s)), veltrin::SatelliteNodeText(db.satellites[s], s + 1));
       const std::vector<int> expected = veltrin::TranspondersOfSatellite(db, s);
       EXPECT_EQ(Tree().TransponderNodeList(s), expected) << "satellite " << s;
-      ASSERT_EQ(Sat(s)->childCount(), static_cast<int>(expected.size())) << "satellite " << s;
+      ASSERT_EQ(Children(Sat(s)), static_cast<int>(expected.size())) << "satellite " << s;
       for (int p = 0; p < static_cast<int>(expected.size()); ++p)
         EXPECT_EQ(Text(Tp(s, p)), veltrin::TransponderNodeText(db.transponders[expected[p]], p + 1));
     }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
@@ -20,9 +21,7 @@
 #include "editor/exchange/import_commands.h"
 #include "editor/exchange/widgets/exchange_dialogs.h"
 #include "editor/exchange/html_import.h"
-#include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/settings_forms.h"
-#include "editor/satellites/widgets/dialog_controls.h"
 #include "editor/satellites/widgets/satellite_dialogs.h"
 #include "editor/satellites/widgets/settings_dialogs.h"
 #include "editor/satellites/widgets/tree_icons.h"
@@ -30,23 +29,11 @@
 
 namespace veltrin {
 
-namespace {
-
-const std::vector<int> kNoTransponders;
-
-QTreeWidgetItem* NewNode(const std::string& text, int image, int selectedImage) {
-  auto* item = new QTreeWidgetItem(QStringList(Text(text)));
-  item->setIcon(0, TreeNodeIcon(image, selectedImage));
-  return item;
-}
-
-}  // namespace
-
 CLeftView::CLeftView(CChanvelDoc& doc, CChanvelView& list, QWidget* parent)
-    : QTreeWidget(parent), doc_(doc), list_(list), printRunner_(doc, this) {
+    : QTreeView(parent), doc_(doc), list_(list), model_(new SatelliteTreeModel(doc.db(), this)), printRunner_(doc, this) {
   setObjectName(QStringLiteral("satelliteTree"));
+  setModel(model_);
   setHeaderHidden(true);
-  setColumnCount(1);
   setRootIsDecorated(true);
   setItemsExpandable(true);
   setIconSize(QSize(kTreeImageSize, kTreeImageSize));
@@ -60,8 +47,8 @@ CLeftView::CLeftView(CChanvelDoc& doc, CChanvelView& list, QWidget* parent)
   setTextElideMode(Qt::ElideNone);
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   header()->setStretchLastSection(false);
-  connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
-    if (current && DatabaseOpen()) SelectionChanged(current);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    if (current.isValid() && !quiet_ && DatabaseOpen()) emit NodeSelected(NodeOf(current));
   });
 
   dialogs_.satelliteParameters = [this](const SatelliteForm& form) {
@@ -83,169 +70,69 @@ bool CLeftView::DatabaseOpen() const { return doc_.db().databaseOpen; }
 
 void CLeftView::RebuildRoots() {
   list_.ClearRows();
-  ResetRootNodes();
-}
-
-void CLeftView::ResetRootNodes() {
-  const QSignalBlocker quiet(this);
-  clear();
-  for (auto& nodes : transponderNodeLists_) nodes.clear();
-  for (int node = 0; node < kRootCount; ++node) {
-    const int image = kImageAllServices + node;
-    roots_[node] = NewNode(kTreeRootTexts[node], image, image);
-    addTopLevelItem(roots_[node]);
-  }
+  const QScopedValueRollback quiet(quiet_, true);
+  model_->ShowRootsOnly();
 }
 
 void CLeftView::PopulateTree() {
-  const chdb::ChannelDatabase& db = doc_.db();
-  setUpdatesEnabled(false);
-  for (int s = 0; s < db.satelliteCount; ++s) InsertSatelliteNode(s);
-  roots_[kAntenna]->setExpanded(true);
-  for (int s = 0; s < db.satelliteCount; ++s) InsertTransponderNodes(s);
-  for (int g = 0; g < chdb::kFavGroupCount; ++g)
-    roots_[kFavList]->addChild(NewNode(FavGroupNodeText(db, g), kImageSatellite, kImageSatelliteSelected));
-  setUpdatesEnabled(true);
-}
-
-void CLeftView::InsertSatelliteNode(int satellite) {
-  const chdb::ChannelDatabase& db = doc_.db();
-  if (satellite < 0 || satellite >= db.satelliteCount) return;
-  transponderNodeLists_[satellite].clear();
-  roots_[kAntenna]->addChild(NewNode(SatelliteNodeText(db.satellites[satellite], satellite + 1), kImageSatellite,
-                                     kImageSatelliteSelected));
-}
-
-QTreeWidgetItem* CLeftView::AppendTransponderNode(int satellite, int transponder) {
-  std::vector<int>& nodes = transponderNodeLists_[satellite];
-  nodes.push_back(transponder);
-  QTreeWidgetItem* item = NewNode(TransponderNodeText(doc_.db().transponders[transponder], static_cast<int>(nodes.size())),
-                                  kImageTransponder, kImageTransponderSelected);
-  SatelliteItem(satellite)->addChild(item);
-  return item;
+  model_->ShowDatabase();
+  expand(RootIndex(kAntenna));
 }
 
 void CLeftView::InsertTransponderNodes(int satellite) {
-  QTreeWidgetItem* parent = SatelliteItem(satellite);
-  if (!parent) return;
-  const QSignalBlocker quiet(this);
-  qDeleteAll(parent->takeChildren());
-  transponderNodeLists_[satellite].clear();
-  const chdb::ChannelDatabase& db = doc_.db();
-  for (int t = 0; t < db.transponderCount; ++t)
-    if (static_cast<int>(db.transponders[t].Satellite()) == satellite) AppendTransponderNode(satellite, t);
+  const QScopedValueRollback quiet(quiet_, true);
+  model_->SetTransponderNodes(satellite);
 }
 
 void CLeftView::RebuildSatelliteNodes() {
-  const QSignalBlocker quiet(this);
-  setUpdatesEnabled(false);
-  qDeleteAll(roots_[kAntenna]->takeChildren());
-  for (int s = 0; s < doc_.db().satelliteCount; ++s) {
-    InsertSatelliteNode(s);
-    InsertTransponderNodes(s);
-  }
-  setUpdatesEnabled(true);
+  const QScopedValueRollback quiet(quiet_, true);
+  model_->ResetSatellites();
 }
 
 void CLeftView::SelectSatelliteNode(int index) {
-  QTreeWidgetItem* antenna = roots_[kAntenna];
-  if (antenna->childCount() == 0) return;
-  if (index < 0 || index >= antenna->childCount()) index = 0;
-  setCurrentItem(antenna->child(index));
+  const int satellites = model_->rowCount(RootIndex(kAntenna));
+  if (satellites == 0) return;
+  if (index < 0 || index >= satellites) index = 0;
+  setCurrentIndex(SatelliteIndex(index));
 }
 
-QTreeWidgetItem* CLeftView::SatelliteItem(int satellite) const {
-  QTreeWidgetItem* antenna = roots_[kAntenna];
-  return satellite >= 0 && satellite < antenna->childCount() ? antenna->child(satellite) : nullptr;
+void CLeftView::SetCurrentQuietly(const QModelIndex& index) {
+  const QScopedValueRollback quiet(quiet_, true);
+  setCurrentIndex(index);
 }
 
-QTreeWidgetItem* CLeftView::TransponderItem(int satellite, int position) const {
-  QTreeWidgetItem* parent = SatelliteItem(satellite);
-  return parent && position >= 0 && position < parent->childCount() ? parent->child(position) : nullptr;
-}
-
-QTreeWidgetItem* CLeftView::FavGroupItem(int group) const {
-  QTreeWidgetItem* fav = roots_[kFavList];
-  return group >= 0 && group < fav->childCount() ? fav->child(group) : nullptr;
-}
-
-const std::vector<int>& CLeftView::TransponderNodeList(int satellite) const {
-  if (satellite < 0 || satellite >= chdb::kMaxSatellites) return kNoTransponders;
-  return transponderNodeLists_[satellite];
-}
-
-CLeftView::Node CLeftView::NodeOf(const QTreeWidgetItem* item) const {
-  Node node;
-  if (!item) return node;
-  QTreeWidgetItem* parent = item->parent();
-  auto* self = const_cast<QTreeWidgetItem*>(item);
-  if (!parent) {
-    node.kind = NodeKind::Root;
-    node.root = indexOfTopLevelItem(self);
-  } else if (parent == roots_[kAntenna]) {
-    node.kind = NodeKind::Satellite;
-    node.satellite = parent->indexOfChild(self);
-  } else if (parent == roots_[kFavList]) {
-    node.kind = NodeKind::FavGroup;
-    node.favGroup = parent->indexOfChild(self);
-  } else if (parent->parent() == roots_[kAntenna]) {
-    node.kind = NodeKind::Transponder;
-    node.satellite = roots_[kAntenna]->indexOfChild(parent);
-    node.position = parent->indexOfChild(self);
-    const std::vector<int>& nodes = TransponderNodeList(node.satellite);
-    if (node.position >= 0 && node.position < static_cast<int>(nodes.size())) node.transponder = nodes[node.position];
-  }
-  return node;
-}
-
-CLeftView::Node CLeftView::SelectedNode() const { return NodeOf(currentItem()); }
-
-void CLeftView::UpdateSatelliteText(int satellite) {
-  if (QTreeWidgetItem* item = SatelliteItem(satellite))
-    item->setText(0, Text(SatelliteNodeText(doc_.db().satellites[satellite], satellite + 1)));
-}
+CLeftView::Node CLeftView::SelectedNode() const { return NodeOf(currentIndex()); }
 
 void CLeftView::RefreshNameTexts() {
-  if (!DatabaseOpen()) return;
-  for (int satellite = 0; satellite < doc_.db().satelliteCount; ++satellite) UpdateSatelliteText(satellite);
-  for (int group = 0; group < chdb::kFavGroupCount; ++group)
-    if (QTreeWidgetItem* item = FavGroupItem(group)) item->setText(0, Text(FavGroupNodeText(doc_.db(), group)));
-}
-
-void CLeftView::UpdateTransponderText(int satellite, int position) {
-  QTreeWidgetItem* item = TransponderItem(satellite, position);
-  const std::vector<int>& nodes = TransponderNodeList(satellite);
-  if (!item || position >= static_cast<int>(nodes.size())) return;
-  item->setText(0, Text(TransponderNodeText(doc_.db().transponders[nodes[position]], position + 1)));
+  if (DatabaseOpen()) model_->NamesChanged();
 }
 
 // ---- Selection and the channel list
 
-void CLeftView::SelectionChanged(QTreeWidgetItem* item) {
-  chdb::ChannelDatabase& db = doc_.db();
-  const Node node = NodeOf(item);
+void ListChannelsOfNode(chdb::ChannelDatabase& db, CChanvelView& list, const CLeftView::Node& node) {
+  using NodeKind = CLeftView::NodeKind;
   switch (node.kind) {
     case NodeKind::Root:
-      if (node.root != kChannelList) return;  // the other top-level nodes leave the list as it is
+      if (node.root != CLeftView::kChannelList) return;  // the other top-level nodes leave the list as it is
       db.selectedSatellite = -1;
       db.selectedTransponderId = -1;
-      list_.ListChannels(ListFilter::All());
+      list.ListChannels(ListFilter::All());
       return;
     case NodeKind::Satellite:
       db.selectedSatellite = node.satellite;
       db.selectedTransponderId = -1;
-      list_.ListChannels(ListFilter::Satellite());
+      list.ListChannels(ListFilter::Satellite());
       return;
     case NodeKind::Transponder:
       if (node.transponder < 0 || node.transponder >= db.transponderCount) return;
       db.selectedSatellite = node.satellite;
       db.selectedTransponderId = static_cast<int32_t>(db.transponders[node.transponder].TpId());
-      list_.ListChannels(ListFilter::Transponder());
+      list.ListChannels(ListFilter::Transponder());
       return;
     case NodeKind::FavGroup:
       db.selectedSatellite = -1;
       db.selectedTransponderId = -1;
-      list_.ListChannels(ListFilter::Fav(node.favGroup));
+      list.ListChannels(ListFilter::Fav(node.favGroup));
       return;
     case NodeKind::None:
       return;
@@ -270,7 +157,7 @@ bool CLeftView::DropChannelsOnFavGroup(const ChannelDrag& drag, int group) {
 std::optional<std::pair<ChannelDrag, int>> CLeftView::FavGroupDropAt(const QDropEvent* event) const {
   if (!DatabaseOpen()) return std::nullopt;
   auto drag = ReadChannelDrag(event->mimeData());
-  const Node node = NodeOf(itemAt(event->position().toPoint()));
+  const Node node = NodeOf(indexAt(event->position().toPoint()));
   if (!drag || node.kind != NodeKind::FavGroup) return std::nullopt;
   return std::make_pair(std::move(*drag), node.favGroup);
 }
@@ -303,14 +190,15 @@ void CLeftView::dropEvent(QDropEvent* event) {
 }
 
 void CLeftView::Relist() {
-  const Node node = NodeOf(currentItem());
+  const Node node = SelectedNode();
   const bool drivesList = node.kind == NodeKind::Satellite || node.kind == NodeKind::Transponder ||
                           node.kind == NodeKind::FavGroup ||
                           (node.kind == NodeKind::Root && node.root == kChannelList);
-  if (drivesList)
-    SelectionChanged(currentItem());
-  else
+  if (drivesList) {
+    emit NodeSelected(node);
+  } else {
     list_.RefreshListing(list_.Kind());
+  }
 }
 
 // ---- Commands
@@ -325,7 +213,7 @@ void CLeftView::OnAddAntenna() {
         return ChangedIf(index.has_value());
       }))
     return;
-  InsertSatelliteNode(*index);
+  model_->SatelliteAppended(*index);
   Relist();
 }
 
@@ -336,7 +224,7 @@ void CLeftView::OnEditAntenna() {
         return ChangedIf(EditAntennaCommand(db, dialogs_, node.satellite));
       }))
     return;
-  UpdateSatelliteText(node.satellite);
+  model_->SatelliteChanged(node.satellite);
   Relist();
 }
 
@@ -375,8 +263,7 @@ void CLeftView::OnDeleteAntenna() {
   if (doc_.db().satelliteCount == 0) {
     // No satellite is left to select; "Antenna" holds the selection and the list is emptied
     // of the channels that went with the satellite.
-    const QSignalBlocker quiet(this);
-    setCurrentItem(roots_[kAntenna]);
+    SetCurrentQuietly(RootIndex(kAntenna));
   } else {
     SelectSatelliteNode(node.satellite < doc_.db().satelliteCount ? node.satellite : 0);
   }
@@ -392,7 +279,7 @@ void CLeftView::OnAddTransponder() {
         return ChangedIf(index.has_value());
       }))
     return;
-  AppendTransponderNode(node.satellite, *index);
+  model_->TransponderAppended(node.satellite, *index);
   Relist();
 }
 
@@ -403,7 +290,7 @@ void CLeftView::OnEditTransponder() {
         return ChangedIf(EditTransponderCommand(db, doc_.prompts(), dialogs_, node.transponder));
       }))
     return;
-  UpdateTransponderText(node.satellite, node.position);
+  model_->TransponderChanged(node.satellite, node.position);
   Relist();
 }
 
@@ -415,21 +302,15 @@ void CLeftView::OnDeleteTransponder() {
       }))
     return;
 
-  std::vector<int>& nodes = transponderNodeLists_[node.satellite];
-  nodes.erase(nodes.begin() + node.position);
-  for (auto& list : transponderNodeLists_)
-    for (int& index : list)
-      if (index > node.transponder) --index;
   // The nodes from the deleted one on show the transponders now at their positions; the
   // last node goes. The selected node keeps its position while it still exists.
-  const int remaining = static_cast<int>(nodes.size());
-  for (int position = node.position; position < remaining; ++position) UpdateTransponderText(node.satellite, position);
   {
-    const QSignalBlocker quiet(this);
-    QTreeWidgetItem* satellite = SatelliteItem(node.satellite);
-    delete satellite->child(remaining);
-    if (node.position >= remaining) setCurrentItem(remaining > 0 ? satellite->child(remaining - 1) : satellite);
+    const QScopedValueRollback quiet(quiet_, true);
+    model_->TransponderDeleted(node.satellite, node.position, node.transponder);
   }
+  const int remaining = static_cast<int>(TransponderNodeList(node.satellite).size());
+  if (node.position >= remaining)
+    SetCurrentQuietly(remaining > 0 ? TransponderIndex(node.satellite, remaining - 1) : SatelliteIndex(node.satellite));
   Relist();
 }
 
@@ -458,7 +339,7 @@ void CLeftView::OnImportListingPage() {
     return ChangedIf(!added.empty());
   });
   for (const ImportedSatellite& satellite : added) {
-    InsertSatelliteNode(satellite.index);
+    model_->SatelliteAppended(satellite.index);
     InsertTransponderNodes(satellite.index);
   }
   if (!added.empty()) Relist();
@@ -500,7 +381,7 @@ void CLeftView::OnRenameFavGroup() {
         return ChangedIf(RenameFavGroup(db, dialog, node.favGroup));
       }))
     return;
-  FavGroupItem(node.favGroup)->setText(0, Text(FavGroupNodeText(doc_.db(), node.favGroup)));
+  model_->FavGroupChanged(node.favGroup);
   Relist();
 }
 
@@ -578,12 +459,13 @@ void CLeftView::mousePressEvent(QMouseEvent* event) {
   // click selects it, and the list follows. A press beside the nodes keeps the selection.
   if (event->button() == Qt::RightButton) {
     event->accept();
-    if (QTreeWidgetItem* pressed = itemAt(event->position().toPoint()); pressed && pressed != currentItem())
-      setCurrentItem(pressed);
+    if (const QModelIndex pressed = indexAt(event->position().toPoint());
+        pressed.isValid() && pressed != currentIndex())
+      setCurrentIndex(pressed);
     ShowContextMenu(event->globalPosition().toPoint());
     return;
   }
-  QTreeWidget::mousePressEvent(event);
+  QTreeView::mousePressEvent(event);
 }
 
 void CLeftView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -595,11 +477,12 @@ void CLeftView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
-  QTreeWidget::mouseDoubleClickEvent(event);
-  QTreeWidgetItem* item = itemAt(event->position().toPoint());
-  if (item == roots_[kParentalControl])
+  QTreeView::mouseDoubleClickEvent(event);
+  const QModelIndex item = indexAt(event->position().toPoint());
+  if (!item.isValid()) return;
+  if (item == RootIndex(kParentalControl))
     OnParentalControl();
-  else if (item == roots_[kOtherSetting])
+  else if (item == RootIndex(kOtherSetting))
     OnOtherSetting();
 }
 
@@ -607,7 +490,7 @@ void CLeftView::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   if (!enter && key != Qt::Key_Delete) {
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
     return;
   }
   event->accept();
@@ -632,7 +515,7 @@ void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
   if (event->reason() == QContextMenuEvent::Mouse) return;  // opened at the press already
   // The menu key: the menu of the selected node, below it.
-  const QRect rect = visualItemRect(currentItem());
+  const QRect rect = visualRect(currentIndex());
   ShowContextMenu(viewport()->mapToGlobal(rect.isValid() ? rect.bottomLeft() : QPoint(0, 0)));
 }
 
@@ -643,69 +526,71 @@ void CLeftView::DatabaseOpened() { PopulateTree(); }
 void CLeftView::DatabaseClosed() { RebuildRoots(); }
 
 void CLeftView::DatabaseRestored() {
+  if (model_->ShowsDatabaseAsIs()) {
+    // The step changed nothing the tree shows: the nodes stay; the selected one is selected
+    // and in view as after making them anew.
+    const QModelIndex current = currentIndex();
+    SetCurrentQuietly(current.isValid() ? current : RootIndex(kAntenna));
+    scrollTo(currentIndex());
+    Relist();
+    return;
+  }
   // The nodes are made anew from the restored tables, keeping what was expanded and selecting
   // the node at the same place, or the nearest one that still exists.
   const Node node = SelectedNode();
-  const bool antennaExpanded = roots_[kAntenna]->isExpanded();
-  const bool favExpanded = roots_[kFavList]->isExpanded();
-  std::vector<bool> expanded;
-  for (int s = 0; s < roots_[kAntenna]->childCount(); ++s) expanded.push_back(roots_[kAntenna]->child(s)->isExpanded());
+  const bool antennaExpanded = isExpanded(RootIndex(kAntenna));
+  const bool favExpanded = isExpanded(RootIndex(kFavList));
+  std::vector<int> expanded;
+  const int satellitesBefore = model_->rowCount(RootIndex(kAntenna));
+  for (int s = 0; s < satellitesBefore; ++s)
+    if (isExpanded(SatelliteIndex(s))) expanded.push_back(s);
   {
-    const QSignalBlocker quiet(this);
-    ResetRootNodes();
-    PopulateTree();
-    roots_[kAntenna]->setExpanded(antennaExpanded);
-    roots_[kFavList]->setExpanded(favExpanded);
-    const int satellites = roots_[kAntenna]->childCount();
-    for (int s = 0; s < satellites && s < static_cast<int>(expanded.size()); ++s)
-      roots_[kAntenna]->child(s)->setExpanded(expanded[s]);
-    QTreeWidgetItem* item = nullptr;
+    const QScopedValueRollback quiet(quiet_, true);
+    model_->ShowDatabase();
+    setExpanded(RootIndex(kAntenna), antennaExpanded);
+    setExpanded(RootIndex(kFavList), favExpanded);
+    const int satellites = model_->rowCount(RootIndex(kAntenna));
+    for (int s : expanded)
+      if (s < satellites) expand(SatelliteIndex(s));
+    QModelIndex item;
     const int nearest = std::min(node.satellite, satellites - 1);
     switch (node.kind) {
       case NodeKind::Root:
-        item = roots_[node.root];
+        item = RootIndex(RootNode(node.root));
         break;
       case NodeKind::Transponder:
-        item = TransponderItem(node.satellite, node.position);
-        if (!item && nearest >= 0) item = SatelliteItem(nearest);
+        item = TransponderIndex(node.satellite, node.position);
+        if (!item.isValid() && nearest >= 0) item = SatelliteIndex(nearest);
         break;
       case NodeKind::Satellite:
-        if (nearest >= 0) item = SatelliteItem(nearest);
+        if (nearest >= 0) item = SatelliteIndex(nearest);
         break;
       case NodeKind::FavGroup:
-        item = FavGroupItem(node.favGroup);
+        item = FavGroupIndex(node.favGroup);
         break;
       case NodeKind::None:
         break;
     }
-    setCurrentItem(item ? item : roots_[kAntenna]);
+    setCurrentIndex(item.isValid() ? item : RootIndex(kAntenna));
   }
   Relist();
 }
 
 // ---- Printing
 
-int CLeftView::LabelLeft(const QTreeWidgetItem* item) const {
+int CLeftView::LabelLeft(const QModelIndex& index) const {
   QStyleOptionViewItem option;
   initViewItemOption(&option);
-  option.rect = visualItemRect(item);
+  option.rect = visualRect(index);
   option.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
-  option.text = item->text(0);
-  option.icon = item->icon(0);
+  option.text = index.data(Qt::DisplayRole).toString();
+  option.icon = index.data(Qt::DecorationRole).value<QIcon>();
   option.decorationSize = iconSize();
   return style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).left();
 }
 
-QPixmap CLeftView::NodeImage(const QTreeWidgetItem* item) const {
-  const Node node = NodeOf(item);
-  switch (node.kind) {
-    case NodeKind::Root: return TreeImagePixmap(kImageAllServices + node.root);
-    case NodeKind::Satellite:
-    case NodeKind::FavGroup: return TreeImagePixmap(kImageSatellite);
-    case NodeKind::Transponder: return TreeImagePixmap(kImageTransponder);
-    case NodeKind::None: break;
-  }
-  return TreeImagePixmap(kImageNone);
+QPixmap CLeftView::NodeImage(const QModelIndex& index) const {
+  return TreeImagePixmap(model_->NodeImageIndex(index));
 }
 
 void CLeftView::OnPrint(bool withDialog) {

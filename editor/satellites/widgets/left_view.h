@@ -1,14 +1,14 @@
-// CLeftView: the tree pane on the left of the editor's window. Six top-level nodes; the
-// satellites with their transponders under "Antenna" and the eight favourite groups under
-// "FAV List". Selecting a node tells the channel list which channels to show; context
-// menus, double clicks, Enter and Delete start the satellite, transponder and settings
-// commands, after which the nodes follow the database. The view keeps no copy of the
-// database: only, per satellite, the table positions of the transponders its nodes show.
+// CLeftView: the tree pane on the left of the editor's window, a view of SatelliteTreeModel.
+// Six top-level nodes; the satellites with their transponders under "Antenna" and the eight
+// favourite groups under "FAV List". Selecting a node emits NodeSelected, which the window
+// turns into the channels the list shows; context menus, double clicks, Enter and Delete
+// start the satellite, transponder and settings commands, after which the view tells the
+// model what changed. Neither keeps a copy of the database: only, per satellite, the table
+// positions of the transponders its nodes show.
 #pragma once
 
 #include <functional>
-#include <QTreeWidget>
-#include <array>
+#include <QTreeView>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -18,6 +18,7 @@
 #include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/print_runner.h"
 #include "editor/satellites/satellite_commands.h"
+#include "editor/satellites/widgets/satellite_tree_model.h"
 
 class QMenu;
 class QPrinter;
@@ -26,33 +27,22 @@ namespace veltrin {
 
 class CChanvelView;
 
-class CLeftView : public QTreeWidget, public DocumentObserver {
+class CLeftView : public QTreeView, public DocumentObserver {
   Q_OBJECT
  public:
-  enum RootNode { kAllServices = 0, kAntenna, kChannelList, kFavList, kParentalControl, kOtherSetting, kRootCount };
-  enum class NodeKind { None, Root, Satellite, Transponder, FavGroup };
-  // What a node stands for: the top-level node, the satellite index (satellite and
-  // transponder nodes), the node's position among its satellite's transponder nodes, the
-  // transponder's table position, or the favourite group.
-  struct Node {
-    NodeKind kind = NodeKind::None;
-    int root = -1;
-    int satellite = -1;
-    int position = -1;
-    int transponder = -1;
-    int favGroup = -1;
-  };
+  using RootNode = SatelliteTreeModel::RootNode;
+  using enum SatelliteTreeModel::RootNode;
+  using NodeKind = SatelliteTreeModel::NodeKind;
+  using Node = SatelliteTreeModel::Node;
 
   CLeftView(CChanvelDoc& doc, CChanvelView& list, QWidget* parent = nullptr);
   ~CLeftView() override;
 
-  // Deletes every node, empties the channel list and inserts the six top-level nodes.
+  // The six top-level nodes only, and an empty channel list.
   void RebuildRoots();
   // After New or Open: satellites, "Antenna" expanded, transponders, favourite groups.
   void PopulateTree();
-  // Appends the node of a satellite under "Antenna"; its transponder list starts empty.
-  void InsertSatelliteNode(int satellite);
-  // Rebuilds a satellite's transponder nodes and list from the transponder table.
+  // Makes a satellite's transponder nodes and list anew from the transponder table.
   void InsertTransponderNodes(int satellite);
   // Every satellite's node and transponder nodes again.
   void RebuildSatelliteNodes();
@@ -61,13 +51,15 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   // Selects the satellite node at that position, or the first one when there is none there.
   void SelectSatelliteNode(int index);
 
-  QTreeWidgetItem* RootItem(RootNode node) const { return roots_[node]; }
-  QTreeWidgetItem* SatelliteItem(int satellite) const;
-  QTreeWidgetItem* TransponderItem(int satellite, int position) const;
-  QTreeWidgetItem* FavGroupItem(int group) const;
+  QModelIndex RootIndex(RootNode node) const { return model_->RootIndex(node); }
+  QModelIndex SatelliteIndex(int satellite) const { return model_->SatelliteIndex(satellite); }
+  QModelIndex TransponderIndex(int satellite, int position) const {
+    return model_->TransponderIndex(satellite, position);
+  }
+  QModelIndex FavGroupIndex(int group) const { return model_->FavGroupIndex(group); }
   // TransponderNodeList: the table positions of a satellite's transponder nodes, in node order.
-  const std::vector<int>& TransponderNodeList(int satellite) const;
-  Node NodeOf(const QTreeWidgetItem* item) const;
+  const std::vector<int>& TransponderNodeList(int satellite) const { return model_->TransponderNodeList(satellite); }
+  Node NodeOf(const QModelIndex& index) const { return model_->NodeOf(index); }
 
   // The commands of the context menus, keys and double clicks; each acts on the selected
   // node and does nothing without an open database or a fitting node.
@@ -100,12 +92,17 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
   void OnPrint(bool withDialog = true);
   void OnPrintPreview();
   // Left edge of a node's text on the screen, and the node's image.
-  int LabelLeft(const QTreeWidgetItem* item) const;
-  QPixmap NodeImage(const QTreeWidgetItem* item) const;
+  int LabelLeft(const QModelIndex& index) const;
+  QPixmap NodeImage(const QModelIndex& index) const;
 
   void DatabaseOpened() override;
   void DatabaseClosed() override;
   void DatabaseRestored() override;
+
+ signals:
+  // The node the channel list follows: the newly selected one, or the selected one again
+  // after a change of the database. Only while a database is open.
+  void NodeSelected(const veltrin::SatelliteTreeModel::Node& node);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -119,28 +116,28 @@ class CLeftView : public QTreeWidget, public DocumentObserver {
  private:
   bool DatabaseOpen() const;
   Node SelectedNode() const;
-  // What the channel list shows for the newly selected node.
-  void SelectionChanged(QTreeWidgetItem* item);
+  // Makes index the current, selected node without telling the channel list.
+  void SetCurrentQuietly(const QModelIndex& index);
   // The favourite group a drop at pos would go to, with the channels it carries.
   std::optional<std::pair<ChannelDrag, int>> FavGroupDropAt(const QDropEvent* event) const;
-  // Deletes every node and inserts the six top-level nodes; the channel list is left alone.
-  void ResetRootNodes();
   // The channel list lists again for the selected node; the document's state is left alone.
   void Relist();
   void ShowContextMenu(const QPoint& globalPos);
-  void UpdateSatelliteText(int satellite);
-  void UpdateTransponderText(int satellite, int position);
-  QTreeWidgetItem* AppendTransponderNode(int satellite, int transponder);
   // After an import of a scan table or a channel list: the nodes and the list follow.
   void ListImported(bool changed);
 
   CChanvelDoc& doc_;
   CChanvelView& list_;
-  std::array<QTreeWidgetItem*, kRootCount> roots_{};
-  std::array<std::vector<int>, chdb::kMaxSatellites> transponderNodeLists_;
+  SatelliteTreeModel* model_;
+  // While true, a change of the current node is the tree's own doing and the list is left alone.
+  bool quiet_ = false;
   SatelliteMoveTarget moveTarget_;
   SatelliteDialogs dialogs_;
   PrintRunner printRunner_;
 };
+
+// What the channel list shows for a selected node, and the document's selected satellite and
+// transponder that go with it; top-level nodes other than "Channel List" change nothing.
+void ListChannelsOfNode(chdb::ChannelDatabase& db, CChanvelView& list, const CLeftView::Node& node);
 
 }  // namespace veltrin

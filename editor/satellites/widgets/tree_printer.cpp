@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
-#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -30,16 +29,10 @@ void DrawTopLeft(QPainter& painter, int x, int y, const QString& text) {
   painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
 }
 
-QTreeWidgetItem* NextSibling(const QTreeWidgetItem* item) {
-  if (!item) return nullptr;
-  if (QTreeWidgetItem* parent = item->parent()) {
-    const int at = parent->indexOfChild(const_cast<QTreeWidgetItem*>(item));
-    return at + 1 < parent->childCount() ? parent->child(at + 1) : nullptr;
-  }
-  QTreeWidget* tree = item->treeWidget();
-  if (!tree) return nullptr;
-  const int at = tree->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item));
-  return at >= 0 && at + 1 < tree->topLevelItemCount() ? tree->topLevelItem(at + 1) : nullptr;
+QModelIndex NextSibling(const QModelIndex& index) {
+  if (!index.isValid()) return {};
+  const int next = index.row() + 1;
+  return next < index.model()->rowCount(index.parent()) ? index.siblingAtRow(next) : QModelIndex();
 }
 
 }  // namespace
@@ -54,11 +47,11 @@ int TreePrintPageCount(int rowCount, int rowsPerPage) {
   return (rowCount + rowsPerPage - 1) / rowsPerPage;
 }
 
-QTreeWidgetItem* NextPrintedNode(const QTreeWidgetItem* item) {
-  if (!item) return nullptr;
-  if (item->isExpanded() && item->childCount() > 0) return item->child(0);
-  if (QTreeWidgetItem* sibling = NextSibling(item)) return sibling;
-  return NextSibling(item->parent());
+QModelIndex NextPrintedNode(const QTreeView& tree, const QModelIndex& index) {
+  if (!index.isValid()) return {};
+  if (tree.isExpanded(index) && index.model()->rowCount(index) > 0) return index.model()->index(0, 0, index);
+  if (const QModelIndex sibling = NextSibling(index); sibling.isValid()) return sibling;
+  return NextSibling(index.parent());
 }
 
 QFont TreeTitleFont(const QPaintDevice& device) {
@@ -82,14 +75,15 @@ TreePrinter::TreePrinter(const CLeftView& tree) : tree_(tree) {}
 
 void TreePrinter::Begin(QPaintDevice& device) {
   pageStarts_.clear();
-  QTreeWidgetItem* first = tree_.topLevelItem(0);
-  QTreeWidgetItem* last = tree_.topLevelItem(tree_.topLevelItemCount() - 1);
-  if (!first || !last) {
+  const QAbstractItemModel& model = *tree_.model();
+  const QModelIndex first = model.index(0, 0);
+  const QModelIndex last = model.index(model.rowCount() - 1, 0);
+  if (!first.isValid() || !last.isValid()) {
     rowCount_ = pageCount_ = 0;
     return;
   }
-  const QRect firstRect = tree_.visualItemRect(first);
-  const QRect lastRect = tree_.visualItemRect(last);
+  const QRect firstRect = tree_.visualRect(first);
+  const QRect lastRect = tree_.visualRect(last);
   rowHeight_ = std::max(1, firstRect.height());
   rowsPerPage_ = TreeRowsPerPage(device.height(), rowHeight_);
   rowCount_ = std::max(0, (lastRect.top() + lastRect.height() - firstRect.top()) / rowHeight_);
@@ -98,10 +92,10 @@ void TreePrinter::Begin(QPaintDevice& device) {
   titleFont_ = TreeTitleFont(device);
   nodeFont_ = QFont(TreeNodeFont(), &device);
 
-  QTreeWidgetItem* node = first;
+  QModelIndex node = first;
   for (int page = 0; page < pageCount_; ++page) {
     pageStarts_.push_back(node);
-    for (int row = 0; node && row < rowsPerPage_; ++row) node = NextPrintedNode(node);
+    for (int row = 0; node.isValid() && row < rowsPerPage_; ++row) node = NextPrintedNode(tree_, node);
   }
 }
 
@@ -115,13 +109,13 @@ void TreePrinter::PrintPage(QPainter& painter, int page) const {
   DrawTopLeft(painter, pageWidth_ - kPageNumberRight, kPageNumberY, QStringLiteral("PAGE %1").arg(page));
   painter.drawLine(0, kRuleY, pageWidth_, kRuleY);
 
-  QTreeWidgetItem* node = page >= 1 && page <= static_cast<int>(pageStarts_.size()) ? pageStarts_[page - 1] : nullptr;
-  for (int row = 0; node && row < rowsPerPage_; ++row, node = NextPrintedNode(node)) {
+  QModelIndex node = page >= 1 && page <= static_cast<int>(pageStarts_.size()) ? pageStarts_[page - 1] : QModelIndex();
+  for (int row = 0; node.isValid() && row < rowsPerPage_; ++row, node = NextPrintedNode(tree_, node)) {
     const int top = rowHeight_ * row + kFirstRowY;
     const int labelLeft = tree_.LabelLeft(node);
     const QPixmap image = tree_.NodeImage(node);
     painter.drawPixmap(labelLeft + kImageOffset, top + (rowHeight_ - image.height()) / 2, image);
-    DrawTopLeft(painter, labelLeft + kTextOffset, top, node->text(0));
+    DrawTopLeft(painter, labelLeft + kTextOffset, top, node.data(Qt::DisplayRole).toString());
   }
   painter.restore();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QModelIndex>
 #include <vector>
 
 #include "editor/document/widgets/paged_print_job.h"
@@ -11,7 +12,7 @@
 class QPainter;
 class QPaintDevice;
 class QPrinter;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace veltrin {
 
@@ -24,9 +25,10 @@ inline constexpr int kTreePrintScale = 4;
 int TreeRowsPerPage(int pageHeightPixels, int rowHeight);
 // Rows / rows per page, rounded up.
 int TreePrintPageCount(int rowCount, int rowsPerPage);
-// The node printed after item: its first child when it is expanded and has children, else
-// its next sibling, else its parent's next sibling; null when the printout ends there.
-QTreeWidgetItem* NextPrintedNode(const QTreeWidgetItem* item);
+// The node printed after index in tree: its first child when it is expanded and has
+// children, else its next sibling, else its parent's next sibling; invalid when the
+// printout ends there.
+QModelIndex NextPrintedNode(const QTreeView& tree, const QModelIndex& index);
 
 class TreePrinter : public PagedPrintJob {
  public:
@@ -41,8 +43,8 @@ class TreePrinter : public PagedPrintJob {
   int RowCount() const { return rowCount_; }
   int RowsPerPage() const { return rowsPerPage_; }
   int PageCount() const override { return pageCount_; }
-  // The first node of each page; null for a page that the walk never reaches.
-  const std::vector<QTreeWidgetItem*>& PageStarts() const { return pageStarts_; }
+  // The first node of each page; invalid for a page that the walk never reaches.
+  const std::vector<QModelIndex>& PageStarts() const { return pageStarts_; }
   const QFont& TitleFont() const { return titleFont_; }
   const QFont& NodeFont() const { return nodeFont_; }
 
@@ -53,7 +55,7 @@ class TreePrinter : public PagedPrintJob {
   int rowsPerPage_ = 1;
   int pageCount_ = 0;
   int pageWidth_ = 0;  // logical units
-  std::vector<QTreeWidgetItem*> pageStarts_;
+  std::vector<QModelIndex> pageStarts_;
   QFont titleFont_;
   QFont nodeFont_;
 };
