@@ -1,49 +1,54 @@
-#include "upgrade/serial/database_exchange.h"
+#include "link/database_exchange.h"
 
 #include <cstring>
 
 #include "database/database_diff.h"
 
-namespace upgrade {
+namespace rxlink {
 
-std::string FirstSdxDifference(const std::vector<uint8_t>& sent, const std::vector<uint8_t>& readBack) {
+SdxDifference FirstSdxDifference(const std::vector<uint8_t>& sent, const std::vector<uint8_t>& readBack) {
+  using Part = SdxDifference::Part;
   const std::size_t h = chdb::kSdxHeaderSize;
-  if (sent.size() < h || readBack.size() < h) return chdb::FirstByteDifference(sent, readBack);
+  if (sent.size() < h || readBack.size() < h) {
+    std::string d = chdb::FirstByteDifference(sent, readBack);
+    return {d.empty() ? Part::None : Part::File, std::move(d)};
+  }
   // The sent file as an upload of it would come back: magic and checksum rewritten.
   chdb::SdxHeader header {};
   std::memcpy(&header, sent.data(), h);
   const std::vector<uint8_t> expected = UploadedFileBytes(header, sent.data() + h, sent.size() - h);
   const std::vector<uint8_t> sentBlock(expected.begin() + h, expected.end());
   const std::vector<uint8_t> backBlock(readBack.begin() + h, readBack.end());
-  if (std::string d = chdb::FirstByteDifference(sentBlock, backBlock); !d.empty()) return "data block " + d;
+  if (std::string d = chdb::FirstByteDifference(sentBlock, backBlock); !d.empty()) return {Part::DataBlock, d};
   const std::vector<uint8_t> sentHeader(expected.begin(), expected.begin() + h);
   const std::vector<uint8_t> backHeader(readBack.begin(), readBack.begin() + h);
-  if (std::string d = chdb::FirstByteDifference(sentHeader, backHeader); !d.empty()) return "header " + d;
+  if (std::string d = chdb::FirstByteDifference(sentHeader, backHeader); !d.empty()) return {Part::Header, d};
   return {};
 }
 
-DatabaseExchange::DatabaseExchange(Prompts& prompts, Events events)
+DatabaseExchange::DatabaseExchange(Events events)
     : events_(std::move(events)),
-      session_(prompts, SessionCallbacks{
-                            .status = [this](const std::string& text) {
-                              if (events_.status) events_.status(text);
-                            },
-                            .progress = [this](ProgressOp op) {
-                              if (events_.progress) events_.progress(op);
-                            },
-                            .saveUpload = [this](const chdb::SdxHeader& header, const uint8_t* data,
-                                                 std::size_t count) {
-                              std::lock_guard lock(mutex_);
-                              uploaded_ = UploadedFileBytes(header, data, count);
-                              return UploadSaveResult{.written = true, .path = {}, .backupPath = {}};
-                            },
-                            .uploadSaved = {},
-                            .ended = [this](TransferEnd end) {
-                              if (events_.ended) events_.ended(end);
-                            },
-                        }) {}
+      session_(SessionCallbacks{
+          .status = [this](TransferStatus status) {
+            if (events_.status) events_.status(status);
+          },
+          .progress = [this](ProgressOp op) {
+            if (events_.progress) events_.progress(op);
+          },
+          .saveUpload = [this](const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) {
+            std::lock_guard lock(mutex_);
+            uploaded_ = UploadedFileBytes(header, data, count);
+            return UploadSaveResult{.written = true, .path = {}, .backupPath = {},
+                                    .problem = UploadSaveResult::Problem::None, .signature = {}};
+          },
+          .uploadSaved = {},
+          .ended = [this](TransferEnd end) {
+            if (events_.ended) events_.ended(end);
+          },
+      }) {}
 
-bool DatabaseExchange::Start(const ExchangeConfig& config, UpgradeMode mode, std::unique_ptr<TransferFile> file) {
+LinkOpening DatabaseExchange::Open(const ExchangeConfig& config, UpgradeMode mode,
+                                   std::unique_ptr<TransferFile> file) {
   {
     std::lock_guard lock(mutex_);
     uploaded_.clear();
@@ -53,16 +58,16 @@ bool DatabaseExchange::Start(const ExchangeConfig& config, UpgradeMode mode, std
   session.mode = mode;
   session.usbAdapter = config.usbAdapter;
   session.stallTimeoutMs = config.stallTimeoutMs;
-  session_.Stop(false);  // winds up a transfer that ended by itself
-  return session_.Start(session, std::move(file));
+  session_.Stop();  // winds up a transfer that ended by itself
+  return session_.Open(session, std::move(file));
 }
 
-bool DatabaseExchange::StartUpload(const ExchangeConfig& config) {
-  return Start(config, UpgradeMode::UploadData, nullptr);
+LinkOpening DatabaseExchange::OpenUpload(const ExchangeConfig& config) {
+  return Open(config, UpgradeMode::UploadData, nullptr);
 }
 
-bool DatabaseExchange::StartDownload(const ExchangeConfig& config, std::vector<uint8_t> sdxFile) {
-  return Start(config, UpgradeMode::DownloadData, std::make_unique<MemoryTransferFile>(std::move(sdxFile)));
+LinkOpening DatabaseExchange::OpenDownload(const ExchangeConfig& config, std::vector<uint8_t> sdxFile) {
+  return Open(config, UpgradeMode::DownloadData, std::make_unique<MemoryTransferFile>(std::move(sdxFile)));
 }
 
 std::vector<uint8_t> DatabaseExchange::TakeUploaded() {
@@ -70,4 +75,4 @@ std::vector<uint8_t> DatabaseExchange::TakeUploaded() {
   return std::move(uploaded_);
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

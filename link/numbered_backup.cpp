@@ -1,4 +1,4 @@
-#include "upgrade/serial/numbered_backup.h"
+#include "link/numbered_backup.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "upgrade/serial/path_names.h"
+#include "link/path_names.h"
 
-namespace upgrade {
+namespace rxlink {
 namespace {
 
 // The highest N of the entries "name.N" in folder; 0 when there is none.
@@ -96,4 +96,4 @@ BackupResult KeepNumberedBackup(const std::string& path) {
   return result;
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace upgrade {
+namespace rxlink {
 
 struct BackupResult {
   bool ok = true;          // false: a file is there but no backup of it could be made
@@ -16,4 +16,4 @@ struct BackupResult {
 // A symbolic link is followed: the file it points to is kept.
 BackupResult KeepNumberedBackup(const std::string& path);
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace upgrade {
+namespace rxlink {
 
 // The path without its folder: "/a/b/CHAN.SDX" -> "CHAN.SDX".
 inline std::string FileNameOf(const std::string& path) {
@@ -33,4 +33,4 @@ struct FolderCloser {
 };
 using FolderListing = std::unique_ptr<DIR, FolderCloser>;
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -1,4 +1,4 @@
-#include "upgrade/serial/port_list.h"
+#include "link/port_list.h"
 
 #include <fcntl.h>
 #include <linux/serial.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <tuple>
 
-namespace upgrade {
+namespace rxlink {
 namespace {
 
 // Splits "ttyUSB10" into ("ttyUSB", 10, true); a name without a trailing number has none.
@@ -81,4 +81,4 @@ std::string PortDevicePath(const std::string& portText) {
   return name;
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

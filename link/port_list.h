@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace upgrade {
+namespace rxlink {
 
 // Natural order of port names: by the name without its trailing number, then by that number
 // ("/dev/ttyS2" before "/dev/ttyS10", "COM2" before "COM10").
@@ -22,4 +22,4 @@ std::vector<std::string> ListPorts(const std::string& sysdir = "/sys/class/tty",
 // anything else ("ttyUSB0", "pts/3") is looked up under /dev; surrounding blanks are dropped.
 std::string PortDevicePath(const std::string& portText);
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -1,18 +1,36 @@
-// Why a serial device cannot be used, told in words a user can act on: the device is missing,
-// the user may not open it (and which group would let them), another program holds it (and
-// which one), or it is not a serial device at all.
+// Why a serial device cannot be used, as values: the kind of failure, the system error, and for
+// a device in use the processes that hold it. The words for them are in common/link_reasons.h.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace upgrade {
+namespace rxlink {
 
 // A process that has the device open.
 struct PortHolder {
   int pid = 0;
   std::string command;  // its command name, as /proc/PID/comm gives it
+  bool operator==(const PortHolder&) const = default;
 };
+
+// Why a serial device could not be used for a transfer.
+struct PortOpenProblem {
+  enum class Kind {
+    Occupied,     // it cannot be opened, or another program holds it
+    SetupFailed,  // its line settings were refused
+    NoWakeEvent,  // the worker's wake-up event could not be made
+  };
+  Kind kind = Kind::Occupied;
+  std::string path;
+  int error = 0;                    // the errno value (EBUSY: another program holds it)
+  std::vector<PortHolder> holders;  // for a device in use: the processes that have it open
+  bool holdersHidden = false;       // for a device in use: other users' processes could not be looked at
+};
+
+// The problem of kind with the device at path that failed with error; for a device in use, with
+// the processes that hold it.
+PortOpenProblem DescribePortProblem(PortOpenProblem::Kind kind, const std::string& path, int error);
 
 // The processes whose open files include the device at path (through any name or link to it).
 // Processes of other users whose files cannot be looked at are not found; someHidden, when
@@ -22,13 +40,4 @@ std::vector<PortHolder> FindPortHolders(const std::string& path, bool* someHidde
 // The holders other than this process.
 std::vector<PortHolder> OtherPortHolders(const std::string& path);
 
-// The reason for a device in use, naming its holders; ModemManager and brltty, which take
-// USB serial adapters on their own, get a word on what to do about them. Without a holder in
-// sight while other users' processes were hidden, the holder is one of those.
-std::string BusyPortReason(const std::vector<PortHolder>& holders, bool holderHidden = false);
-
-// The reason the device at path could not be opened with the system error `error` (an errno
-// value), one or more lines without a final line break.
-std::string PortFailureReason(const std::string& path, int error);
-
-}  // namespace upgrade
+}  // namespace rxlink

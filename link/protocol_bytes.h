@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace upgrade {
+namespace rxlink {
 
 inline constexpr uint8_t kAck = 0x80;
 inline constexpr uint8_t kNak = 0xFF;
@@ -54,4 +54,4 @@ inline uint32_t ReadLe32(const uint8_t* p) {
          static_cast<uint32_t>(p[3]) << 24;
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

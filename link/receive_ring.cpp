@@ -1,6 +1,6 @@
-#include "upgrade/serial/receive_ring.h"
+#include "link/receive_ring.h"
 
-namespace upgrade {
+namespace rxlink {
 
 void ReceiveRing::Reset() {
   write_ = 0;
@@ -28,4 +28,4 @@ std::size_t ReceiveRing::Pop(uint8_t* out, std::size_t count) {
   return count;
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

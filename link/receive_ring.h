@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace upgrade {
+namespace rxlink {
 
 class ReceiveRing {
  public:
@@ -31,4 +31,4 @@ class ReceiveRing {
   std::size_t free_ = kCapacity;
 };
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -1,4 +1,4 @@
-#include "upgrade/serial/receiver_backups.h"
+#include "link/receiver_backups.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "upgrade/serial/path_names.h"
+#include "link/path_names.h"
 
-namespace upgrade {
+namespace rxlink {
 namespace {
 
 // Creates folder and its parents; 0 or the errno.
@@ -86,25 +86,25 @@ BackupWrite WriteReceiverBackup(const std::string& folder, std::time_t when, con
   BackupWrite result;
   chdb::SdxHeader header {};
   if (file.size() >= sizeof header) std::memcpy(&header, file.data(), sizeof header);
-  if (const int error = MakeFolders(folder); error != 0) {
-    result.error = "The folder " + folder + " cannot be made: " + std::strerror(error) + ".";
+  const auto fail = [&result](BackupWrite::Failure failure, const std::string& where, int error) {
+    result.failure = failure;
+    result.where = where;
+    result.error = error;
     return result;
-  }
+  };
+  if (const int error = MakeFolders(folder); error != 0)
+    return fail(BackupWrite::Failure::FolderNotMade, folder, error);
   // The bytes go to a temporary file first; a hard link gives it its name only when that name is
   // free, so an earlier copy is never replaced, and a failed write leaves no half file behind.
   std::string temp = folder + "/.backup-XXXXXX";
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    result.error = "No file can be written in " + folder + ": " + std::strerror(errno) + ".";
-    return result;
-  }
+  if (fd < 0) return fail(BackupWrite::Failure::NoFile, folder, errno);
   const bool ok = WriteAll(fd, file.data(), file.size()) && ::fsync(fd) == 0;
   const int writeError = errno;
   ::close(fd);
   if (!ok) {
     ::unlink(temp.c_str());
-    result.error = "The copy could not be written in " + folder + ": " + std::strerror(writeError) + ".";
-    return result;
+    return fail(BackupWrite::Failure::NotWritten, folder, writeError);
   }
   const std::string name = ReceiverBackupName(when, header.signature);
   const std::string stem = name.substr(0, name.size() - 4);
@@ -116,12 +116,12 @@ BackupWrite WriteReceiverBackup(const std::string& folder, std::time_t when, con
       break;
     }
     if (errno != EEXIST) {
-      result.error = "The copy could not be named " + path + ": " + std::strerror(errno) + ".";
+      fail(BackupWrite::Failure::NotNamed, path, errno);
       break;
     }
   }
   ::unlink(temp.c_str());
-  if (!result.written && result.error.empty()) result.error = "Too many copies of the same second in " + folder + ".";
+  if (!result.written && result.failure == BackupWrite::Failure::None) fail(BackupWrite::Failure::TooMany, folder, 0);
   return result;
 }
 
@@ -151,4 +151,4 @@ std::vector<ReceiverBackup> ListReceiverBackups(const std::string& folder) {
   return backups;
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -10,7 +10,7 @@
 
 #include "database/sdx_header.h"
 
-namespace upgrade {
+namespace rxlink {
 
 // $XDG_DATA_HOME/veltrin/backups, or ~/.local/share/veltrin/backups when it is not set.
 std::string ReceiverBackupFolder();
@@ -21,9 +21,20 @@ std::string ReceiverBackupFolder();
 std::string ReceiverBackupName(std::time_t when, const char (&signature)[24]);
 
 struct BackupWrite {
+  // The step that failed.
+  enum class Failure {
+    None,
+    FolderNotMade,  // the folder (in where) could not be made
+    NoFile,         // no temporary file could be made in the folder (where)
+    NotWritten,     // the bytes could not be written in the folder (where)
+    NotNamed,       // the copy could not be given its name (where: the full path)
+    TooMany,        // every name of that second is taken in the folder (where)
+  };
   bool written = false;
-  std::string path;   // the file written
-  std::string error;  // why not, in words for the user
+  std::string path;  // the file written
+  Failure failure = Failure::None;
+  std::string where;  // the folder or file the failure concerns
+  int error = 0;      // the errno value of the failed step (0 for TooMany)
 };
 
 // Writes the SDX file bytes (header and data block) into folder (created when missing) under
@@ -40,4 +51,4 @@ struct ReceiverBackup {
 // The copies in folder, newest first; files whose name or header does not fit are left out.
 std::vector<ReceiverBackup> ListReceiverBackups(const std::string& folder);
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -1,4 +1,4 @@
-#include "upgrade/serial/serial_port.h"
+#include "link/serial_port.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,9 +9,9 @@
 
 #include <cerrno>
 
-#include "upgrade/serial/port_problem.h"
+#include "link/port_problem.h"
 
-namespace upgrade {
+namespace rxlink {
 
 namespace {
 
@@ -134,4 +134,4 @@ void SerialPort::Close() {
   fd_ = -1;
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace upgrade {
+namespace rxlink {
 
 class SerialPort {
  public:
@@ -54,4 +54,4 @@ class SerialPort {
   int fd_ = -1;
 };
 
-}  // namespace upgrade
+}  // namespace rxlink

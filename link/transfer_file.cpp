@@ -1,4 +1,4 @@
-#include "upgrade/serial/transfer_file.h"
+#include "link/transfer_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace upgrade {
+namespace rxlink {
 namespace {
 
 class PosixTransferFile : public TransferFile {
@@ -69,4 +69,4 @@ std::size_t MemoryTransferFile::Read(uint8_t* out, std::size_t count) {
   return n;
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

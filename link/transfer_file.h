@@ -9,7 +9,7 @@
 
 #include "common/files/input_file.h"
 
-namespace upgrade {
+namespace rxlink {
 
 class TransferFile {
  public:
@@ -41,4 +41,4 @@ class MemoryTransferFile : public TransferFile {
   uint64_t position_ = 0;
 };
 
-}  // namespace upgrade
+}  // namespace rxlink

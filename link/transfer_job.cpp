@@ -1,11 +1,9 @@
-#include "upgrade/serial/transfer_job.h"
+#include "link/transfer_job.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "upgrade/serial/status_texts.h"
-
-namespace upgrade {
+namespace rxlink {
 
 void TransferJob::Receive(const uint8_t* chunk, std::size_t count) {
   if (finished_ || count == 0) return;
@@ -47,7 +45,7 @@ ImageDownloadJob::ImageDownloadJob(TransferSink& sink, TransferFile& file, uint8
 void ImageDownloadJob::FirstStep() {
   SendByte(commandByte_);
   state_ = kImageWaitAck;
-  sink_.Status(text::kSendingSoftware);
+  sink_.Status(TransferStatus::SendingSoftware);
 }
 
 void ImageDownloadJob::Dispatch(const uint8_t* chunk, std::size_t) {
@@ -70,10 +68,10 @@ void ImageDownloadJob::Dispatch(const uint8_t* chunk, std::size_t) {
     case kImageFinalSent:
       state_ = kImageErasing;
       sink_.Progress(ProgressOp::Position(length * 6u / 5u));
-      sink_.Status(text::kErasingFlash);
+      sink_.Status(TransferStatus::ErasingFlash);
       break;
     case kImageErasing:
-      sink_.Status(text::kUpgradeDone);
+      sink_.Status(TransferStatus::UpgradeDone);
       sink_.Progress(ProgressOp::Position(length * 4u / 3u));
       Finish(TransferEnd::Completed);
       break;
@@ -138,7 +136,7 @@ void DatabaseDownloadJob::Dispatch(const uint8_t* chunk, std::size_t) {
       SendFrame(chdb::kSdxHeaderSize);
       sink_.Progress(ProgressOp::Range16(compressedLength_ / 256u + 2u));
       state_ = kDownloadBlocks;
-      sink_.Status(text::kDownloadingData);
+      sink_.Status(TransferStatus::DownloadingData);
       sink_.Progress(ProgressOp::Position(++blockCounter_));
       break;
     }
@@ -159,7 +157,7 @@ void DatabaseDownloadJob::Dispatch(const uint8_t* chunk, std::size_t) {
       break;
     }
     case kDownloadFinalSent:
-      sink_.Status(text::kDownloadEnd);
+      sink_.Status(TransferStatus::DownloadEnd);
       Finish(TransferEnd::Completed);
       break;
     default:
@@ -184,7 +182,7 @@ void DatabaseUploadJob::Dispatch(const uint8_t* chunk, std::size_t count) {
       state_ = kUploadSendQ;
       SendByte(kUploadSendHeader);
       state_ = kUploadHeader;
-      sink_.Status(text::kUploadingHeader);
+      sink_.Status(TransferStatus::UploadingHeader);
       ring_.Reset();  // the "Q" and anything that came with it
       break;
     case kUploadHeader:
@@ -195,7 +193,7 @@ void DatabaseUploadJob::Dispatch(const uint8_t* chunk, std::size_t count) {
       break;
     case kUploadDone:
       sink_.SaveUpload(header_, dataBuffer_.data(), receivedCount_);
-      sink_.Status(text::kUploadEnd);
+      sink_.Status(TransferStatus::UploadEnd);
       Finish(TransferEnd::Completed);
       break;
     default:
@@ -214,7 +212,7 @@ void DatabaseUploadJob::TakeHeaderFrame() {
   const uint32_t length = ReadLe32(frame + offsetof(chdb::SdxHeader, compressedLength));
   if (length > chdb::kPayloadCapacity) {
     // The block would not fit the data buffer: refuse the whole upload, write nothing.
-    sink_.Status(text::kUploadTooLarge);
+    sink_.Status(TransferStatus::UploadTooLarge);
     Finish(TransferEnd::Refused);
     return;
   }
@@ -225,7 +223,7 @@ void DatabaseUploadJob::TakeHeaderFrame() {
   compressedLength_ = length;
   sink_.Progress(ProgressOp::Range32(compressedLength_ + 2u));
   state_ = kUploadBlocks;
-  sink_.Status(text::kUploadingData);
+  sink_.Status(TransferStatus::UploadingData);
 }
 
 void DatabaseUploadJob::TakeBlockFrame() {
@@ -245,8 +243,8 @@ void DatabaseUploadJob::TakeBlockFrame() {
   sink_.Progress(ProgressOp::Position(receivedCount_));
   if (receivedCount_ >= compressedLength_) {
     state_ = kUploadDone;
-    sink_.Status(text::kUploadingEnd);
+    sink_.Status(TransferStatus::UploadingEnd);
   }
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "database/sdx_header.h"
-#include "upgrade/serial/protocol_bytes.h"
-#include "upgrade/serial/receive_ring.h"
-#include "upgrade/serial/transfer_file.h"
-#include "upgrade/serial/transfer_sink.h"
-#include "upgrade/serial/upgrade_mode.h"
+#include "link/protocol_bytes.h"
+#include "link/receive_ring.h"
+#include "link/transfer_file.h"
+#include "link/transfer_sink.h"
+#include "link/upgrade_mode.h"
 
-namespace upgrade {
+namespace rxlink {
 
 class TransferJob {
  public:
@@ -126,4 +126,4 @@ int InitialTransferState(UpgradeMode mode);
 std::unique_ptr<TransferJob> MakeTransferJob(UpgradeMode mode, bool usbAdapter, TransferFile* file,
                                              TransferSink& sink);
 
-}  // namespace upgrade
+}  // namespace rxlink

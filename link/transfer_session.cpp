@@ -1,16 +1,15 @@
-#include "upgrade/serial/transfer_session.h"
+#include "link/transfer_session.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <system_error>
 
-#include "upgrade/serial/port_problem.h"
-#include "upgrade/serial/status_texts.h"
 
-namespace upgrade {
+namespace rxlink {
 
 // Connects the running job to the port and the owner's callbacks; lives on the worker.
 class TransferSession::WorkerSink : public TransferSink {
@@ -20,9 +19,9 @@ class TransferSession::WorkerSink : public TransferSink {
   void Send(const uint8_t* data, std::size_t count) override {
     if (!writeFailed && !s_.port_.WriteBytes(data, count, s_.wakeFd_)) writeFailed = true;
   }
-  void Status(const std::string& text) override {
-    s_.lastStatus_ = text;
-    if (s_.callbacks_.status) s_.callbacks_.status(text);
+  void Status(TransferStatus status) override {
+    s_.lastStatus_ = status;
+    if (s_.callbacks_.status) s_.callbacks_.status(status);
   }
   void Progress(ProgressOp op) override {
     if (s_.callbacks_.progress) s_.callbacks_.progress(op);
@@ -30,7 +29,7 @@ class TransferSession::WorkerSink : public TransferSink {
   void SaveUpload(const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) override {
     UploadSaveResult result =
         s_.callbacks_.saveUpload ? s_.callbacks_.saveUpload(header, data, count)
-                                 : SaveUploadedDatabase(s_.config_.uploadDirectory, header, data, count, s_.prompts_);
+                                 : SaveUploadedDatabase(s_.config_.uploadDirectory, header, data, count);
     if (s_.callbacks_.uploadSaved) s_.callbacks_.uploadSaved(result);
   }
   void Finish(TransferEnd end) override { finished = end; }
@@ -42,44 +41,47 @@ class TransferSession::WorkerSink : public TransferSink {
   TransferSession& s_;
 };
 
-TransferSession::TransferSession(Prompts& prompts, SessionCallbacks callbacks)
-    : prompts_(prompts), callbacks_(std::move(callbacks)) {}
+TransferSession::TransferSession(SessionCallbacks callbacks) : callbacks_(std::move(callbacks)) {}
 
-TransferSession::~TransferSession() { Stop(false); }
+TransferSession::~TransferSession() { Stop(); }
 
 void TransferSession::SetMode(UpgradeMode mode) {
   mode_ = mode;
   if (!running_) state_ = InitialTransferState(mode);
 }
 
-bool TransferSession::Start(const SessionConfig& config, std::unique_ptr<TransferFile> file) {
-  if (running_) return false;
+LinkOpening TransferSession::Open(const SessionConfig& config, std::unique_ptr<TransferFile> file) {
+  LinkOpening opening;
+  if (running_) return opening;
   JoinWorker();  // a worker that ended by itself
   config_ = config;
   mode_ = config.mode;
   file_ = std::move(file);
   state_ = InitialTransferState(config.mode);
 
-  SerialPort::OpenResult opened = port_.Open(config.portPath);
-  if (opened.status == SerialPort::OpenStatus::Occupied) {
-    prompts_.messageWithDetail(text::kPortOccupied, PortFailureReason(config.portPath, opened.error), "",
-                               PromptIcon::Stop);
-    return false;
-  }
-  if (opened.readSettingsFailed) prompts_.message(text::kGetCommStateError, text::kCaptionUpgrade, PromptIcon::Stop);
-  if (opened.status == SerialPort::OpenStatus::SetupFailed) {
-    prompts_.messageWithDetail(text::kSetCommStateError, PortFailureReason(config.portPath, opened.error), "",
-                               PromptIcon::None);
-    return false;
+  const SerialPort::OpenResult opened = port_.Open(config.portPath);
+  opening.readSettingsFailed = opened.readSettingsFailed;
+  if (opened.status != SerialPort::OpenStatus::Ok) {
+    const auto kind = opened.status == SerialPort::OpenStatus::Occupied ? PortOpenProblem::Kind::Occupied
+                                                                        : PortOpenProblem::Kind::SetupFailed;
+    opening.problem = DescribePortProblem(kind, config.portPath, opened.error);
+    return opening;
   }
   wakeFd_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   if (wakeFd_ < 0) {
-    prompts_.message(text::kThreadEventFailed, text::kCaptionUpgrade, PromptIcon::Stop);
+    opening.problem = PortOpenProblem{.kind = PortOpenProblem::Kind::NoWakeEvent, .path = config.portPath,
+                                      .error = errno, .holders = {}, .holdersHidden = false};
     port_.Close();
-    return false;
+    return opening;
   }
+  opening.opened = true;
+  return opening;
+}
+
+bool TransferSession::Run() {
+  if (running_ || !port_.isOpen() || wakeFd_ < 0) return false;
   job_.reset();
-  lastStatus_.clear();
+  lastStatus_.reset();
   {
     std::lock_guard lock(endMutex_);
     ownEnd_.reset();
@@ -95,6 +97,12 @@ bool TransferSession::Start(const SessionConfig& config, std::unique_ptr<Transfe
     return false;
   }
   return true;
+}
+
+LinkOpening TransferSession::Start(const SessionConfig& config, std::unique_ptr<TransferFile> file) {
+  LinkOpening opening = Open(config, std::move(file));
+  if (opening.opened && !Run()) opening.opened = false;
+  return opening;
 }
 
 void TransferSession::WorkerMain() {
@@ -143,17 +151,17 @@ TransferEnd TransferSession::RunTransfer(WorkerSink& sink) {
     }
     if (gone || sink.writeFailed) {
       if (!running_) break;  // stopped meanwhile: a closing port is no news
-      sink.Status(text::kDeviceLost);
+      sink.Status(TransferStatus::DeviceLost);
       return TransferEnd::DeviceLost;
     }
     if (config_.stallTimeoutMs > 0 &&
         Clock::now() - lastHeard > std::chrono::milliseconds(config_.stallTimeoutMs)) {
-      sink.Status(text::kStalled);
+      sink.Status(TransferStatus::Stalled);
       return TransferEnd::Stalled;
     }
   }
   if (sink.writeFailed && running_) {
-    sink.Status(text::kDeviceLost);
+    sink.Status(TransferStatus::DeviceLost);
     return TransferEnd::DeviceLost;
   }
   return TransferEnd::Stopped;
@@ -176,15 +184,12 @@ void TransferSession::JoinWorker() {
   job_.reset();
 }
 
-bool TransferSession::Stop(bool askUser) {
-  if (running_ && askUser &&
-      !prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop))
-    return false;
+void TransferSession::Stop() {
   if (worker_.joinable() && worker_.get_id() == std::this_thread::get_id()) {
     // From inside a callback: the worker ends at its next turn; the owner finishes the sequence.
     running_ = false;
     state_ = InitialTransferState(mode_);
-    return true;
+    return;
   }
   if (running_.exchange(false) && wakeFd_ >= 0) {
     uint64_t one = 1;
@@ -195,7 +200,6 @@ bool TransferSession::Stop(bool askUser) {
   port_.Close();  // opened but never handed to a worker
   if (callbacks_.progress) callbacks_.progress(ProgressOp::Position(0));
   file_.reset();
-  return true;
 }
 
-}  // namespace upgrade
+}  // namespace rxlink

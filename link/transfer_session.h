@@ -1,6 +1,16 @@
-// One transfer over a serial port, without any window: opens the link, runs the transfer's
-// state machine on a worker thread, and tears everything down again (the stop sequence).
-// The upgrade dialog's controller and ostrak-cli both drive transfers through it.
+// The receiver link, link/: everything that talks to the receiver over the serial cable and is
+// shared by the editor, the upgrade tool and the command-line tools: the serial port, the port
+// list and why a port cannot be used, the protocol bytes, the three transfers as state machines,
+// the session that runs one of them on a worker thread, the in-memory database exchange, and
+// the files a transfer keeps (uploaded databases, numbered and receiver backups). It uses only
+// database/ and common/files, never Qt, and has no texts for the user: it asks nothing, and
+// reports outcomes as values (status steps, ends, LinkOpening, UploadSaveResult) that each
+// program words its own way.
+//
+// This header: one transfer over a serial port, without any window. It opens the link, runs the
+// transfer's state machine on a worker thread, and tears everything down again (the stop
+// sequence). The upgrade dialog's controller, ostrak-cli and the database exchange drive
+// transfers through it.
 #pragma once
 
 #include <atomic>
@@ -11,15 +21,15 @@
 #include <string>
 #include <thread>
 
-#include "common/prompts.h"
-#include "upgrade/serial/serial_port.h"
-#include "upgrade/serial/transfer_file.h"
-#include "upgrade/serial/transfer_job.h"
-#include "upgrade/serial/transfer_sink.h"
-#include "upgrade/serial/upgrade_mode.h"
-#include "upgrade/serial/upload_save.h"
+#include "link/port_problem.h"
+#include "link/serial_port.h"
+#include "link/transfer_file.h"
+#include "link/transfer_job.h"
+#include "link/transfer_sink.h"
+#include "link/upgrade_mode.h"
+#include "link/upload_save.h"
 
-namespace upgrade {
+namespace rxlink {
 
 struct SessionConfig {
   std::string portPath;
@@ -32,7 +42,7 @@ struct SessionConfig {
 // Called on the worker thread while a transfer runs. They may wait for another thread to
 // handle them, but never for the thread that calls Stop() (which joins the worker).
 struct SessionCallbacks {
-  std::function<void(const std::string&)> status;
+  std::function<void(TransferStatus)> status;
   std::function<void(ProgressOp)> progress;
   // Writes an uploaded database; when empty, SaveUploadedDatabase into uploadDirectory.
   std::function<UploadSaveResult(const chdb::SdxHeader&, const uint8_t*, std::size_t)> saveUpload;
@@ -46,27 +56,40 @@ struct SessionCallbacks {
 
 struct OwnEnd {
   TransferEnd end = TransferEnd::Completed;
-  std::string status;  // the transfer's last status text, such as "Upgrade successfully!"
+  std::optional<TransferStatus> status;  // the transfer's last status step, such as UpgradeDone
+};
+
+// What opening the link found.
+struct LinkOpening {
+  bool opened = false;
+  // The port's current settings could not be read; not fatal, and it comes before any problem.
+  bool readSettingsFailed = false;
+  // Why the link was not opened; nullopt when it was, and when a transfer already runs.
+  std::optional<PortOpenProblem> problem;
 };
 
 class TransferSession {
  public:
-  TransferSession(Prompts& prompts, SessionCallbacks callbacks);
+  explicit TransferSession(SessionCallbacks callbacks);
   ~TransferSession();
   TransferSession(const TransferSession&) = delete;
   TransferSession& operator=(const TransferSession&) = delete;
 
-  // OpenLink: opens and sets up the port and starts the worker. The session keeps file until
-  // the next Stop, also when opening fails. Returns false, after telling the user, when the port
-  // cannot be used; false without a message when a transfer is already running.
-  bool Start(const SessionConfig& config, std::unique_ptr<TransferFile> file);
+  // OpenLink, first half: opens and sets up the port for config. The session keeps file until the
+  // next Stop, also when opening fails. Nothing is opened while a transfer runs.
+  LinkOpening Open(const SessionConfig& config, std::unique_ptr<TransferFile> file);
+  // OpenLink, second half: starts the worker on the opened port. false when nothing is open or
+  // no thread could be started (the port is closed again).
+  bool Run();
+  // Open and Run at once, for owners that tell the user about the opening afterwards.
+  LinkOpening Start(const SessionConfig& config, std::unique_ptr<TransferFile> file);
 
-  // StopLink, the stop sequence. With askUser and a transfer running, asks "Do you really want to
-  // stop?" first and returns false, changing nothing, on No.
-  bool Stop(bool askUser = true);
+  // StopLink, the stop sequence, without any question: an owner that asks the user whether to
+  // stop does so before calling it. Also the owner's last step after a transfer ended by itself.
+  void Stop();
 
   bool running() const { return running_.load(); }
-  // How the last transfer ended by itself, and the last status text it reported; nullopt while
+  // How the last transfer ended by itself, and the last status step it reported; nullopt while
   // it runs and when the user stopped it first. Also set when a stop came too late: the
   // receiver had already answered the last step.
   std::optional<OwnEnd> ownEnd() const;
@@ -81,7 +104,6 @@ class TransferSession {
   TransferEnd RunTransfer(WorkerSink& sink);
   void JoinWorker();
 
-  Prompts& prompts_;
   SessionCallbacks callbacks_;
   SessionConfig config_;
   SerialPort port_;
@@ -90,11 +112,11 @@ class TransferSession {
   std::thread worker_;
   int wakeFd_ = -1;
   std::atomic<bool> running_{false};
-  std::string lastStatus_;  // the worker's
+  std::optional<TransferStatus> lastStatus_;  // the worker's
   mutable std::mutex endMutex_;
   std::optional<OwnEnd> ownEnd_;
   std::atomic<int> state_{0};
   std::atomic<UpgradeMode> mode_{UpgradeMode::DownloadSoftware};  // whose initial state Stop restores
 };
 
-}  // namespace upgrade
+}  // namespace rxlink

@@ -1,14 +1,13 @@
-// What a transfer reports while it runs: bytes to send, status texts, progress-bar operations,
+// What a transfer reports while it runs: bytes to send, status steps, progress-bar operations,
 // the uploaded database to save, and its end.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "database/sdx_header.h"
 
-namespace upgrade {
+namespace rxlink {
 
 struct ProgressOp {
   enum class Kind { Range32, Range16, Position };
@@ -19,6 +18,22 @@ struct ProgressOp {
   static ProgressOp Range16(uint32_t maximum) { return {Kind::Range16, maximum & 0xFFFFu}; }
   static ProgressOp Position(uint32_t value) { return {Kind::Position, value}; }
   bool operator==(const ProgressOp&) const = default;
+};
+
+// The step a transfer has reached, for the status line; each program words it.
+enum class TransferStatus {
+  SendingSoftware,   // an image download has begun
+  ErasingFlash,      // the last frame was taken; the receiver writes its flash
+  UpgradeDone,       // the image is in the flash
+  DownloadingData,   // a database download sends its data block
+  DownloadEnd,       // the database download is complete
+  UploadingHeader,   // the receiver agreed to send its database; its header comes
+  UploadingData,     // the upload's data block comes
+  UploadingEnd,      // the whole block has arrived
+  UploadEnd,         // the uploaded database was handed over
+  DeviceLost,        // the serial device has gone away
+  Stalled,           // the receiver stopped answering
+  UploadTooLarge,    // the receiver announced a database larger than 1 MiB
 };
 
 // How a transfer ended.
@@ -34,7 +49,7 @@ class TransferSink {
  public:
   virtual ~TransferSink() = default;
   virtual void Send(const uint8_t* data, std::size_t count) = 0;
-  virtual void Status(const std::string& text) = 0;
+  virtual void Status(TransferStatus status) = 0;
   virtual void Progress(ProgressOp op) = 0;
   // The upload's last step: the received header and data block are to be written.
   virtual void SaveUpload(const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) = 0;
@@ -42,4 +57,4 @@ class TransferSink {
   virtual void Finish(TransferEnd end) = 0;
 };
 
-}  // namespace upgrade
+}  // namespace rxlink

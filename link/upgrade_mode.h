@@ -1,10 +1,7 @@
-// The five operations of the upgrade tool, in the order of the mode list.
+// The five transfers the receiver knows, in the order of the upgrade tool's mode list.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
-namespace upgrade {
+namespace rxlink {
 
 enum class UpgradeMode { DownloadSoftware, DownloadData, UploadData, DownloadStartLogo, DownloadRadioLogo };
 
@@ -17,16 +14,4 @@ inline constexpr bool IsLogoMode(UpgradeMode mode) {
   return mode == UpgradeMode::DownloadStartLogo || mode == UpgradeMode::DownloadRadioLogo;
 }
 
-// The text shown for the mode in the mode list.
-inline constexpr std::string_view ModeListText(UpgradeMode mode) {
-  switch (mode) {
-    case UpgradeMode::DownloadSoftware: return "Download Software";
-    case UpgradeMode::DownloadData: return "Download Data";
-    case UpgradeMode::UploadData: return "Upload Data";
-    case UpgradeMode::DownloadStartLogo: return "Download Start Logo";
-    case UpgradeMode::DownloadRadioLogo: return "Download Radio Logo";
-  }
-  return {};
-}
-
-}  // namespace upgrade
+}  // namespace rxlink

@@ -1,4 +1,4 @@
-#include "upgrade/serial/upload_save.h"
+#include "link/upload_save.h"
 
 #include <unistd.h>
 
@@ -6,11 +6,10 @@
 
 #include "common/files/atomic_file.h"
 
-#include "upgrade/serial/numbered_backup.h"
-#include "upgrade/serial/path_names.h"
-#include "upgrade/serial/status_texts.h"
+#include "link/numbered_backup.h"
+#include "link/path_names.h"
 
-namespace upgrade {
+namespace rxlink {
 
 std::optional<std::string> UploadFileName(const char (&signature)[24]) {
   std::size_t length = 0;
@@ -20,23 +19,6 @@ std::optional<std::string> UploadFileName(const char (&signature)[24]) {
   if (cut != std::string::npos) name.erase(0, cut + 1);
   if (!IsUsableFileName(name)) return std::nullopt;
   return name;
-}
-
-std::string UnusableSignatureReason(const char (&signature)[24]) {
-  std::string shown;
-  for (std::size_t i = 0; i < sizeof signature && signature[i] != '\0'; ++i) {
-    const unsigned char c = static_cast<unsigned char>(signature[i]);
-    if (c >= 0x20 && c < 0x7F) {
-      shown += static_cast<char>(c);
-    } else {
-      static const char kHex[] = "0123456789ABCDEF";
-      shown += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
-    }
-  }
-  if (shown.empty())
-    return "The receiver sent its database without a name, so there is no file name to save it under.";
-  return "The receiver names its database \"" + shown +
-         "\", which leaves no file name to save it under (only folders, dots or slashes).";
 }
 
 std::vector<uint8_t> UploadedFileBytes(const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) {
@@ -50,12 +32,14 @@ std::vector<uint8_t> UploadedFileBytes(const chdb::SdxHeader& header, const uint
 }
 
 UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::SdxHeader& header,
-                                      const uint8_t* data, std::size_t count, Prompts& prompts) {
+                                      const uint8_t* data, std::size_t count) {
   UploadSaveResult result;
+  std::size_t length = 0;
+  while (length < sizeof header.signature && header.signature[length] != '\0') ++length;
+  result.signature.assign(header.signature, length);
   auto name = UploadFileName(header.signature);
   if (!name) {
-    prompts.messageWithDetail(text::kCantWrite, UnusableSignatureReason(header.signature), text::kCaptionUpgrade,
-                              PromptIcon::Stop);
+    result.problem = UploadSaveResult::Problem::UnusableName;
     return result;
   }
   result.path = (directory.empty() ? std::string(".") : directory) + "/" + *name;
@@ -65,24 +49,18 @@ UploadSaveResult SaveUploadedDatabase(const std::string& directory, const chdb::
   // the next free number before the new file takes its name.
   const BackupResult backup = KeepNumberedBackup(result.path);
   if (!backup.ok) {
-    prompts.message(text::kCantWrite, text::kCaptionUpgrade, PromptIcon::Stop);
+    result.problem = UploadSaveResult::Problem::BackupFailed;
     return result;
   }
   result.written = files::WriteFileAtomically(result.path, {{file.data(), file.size()}});
   if (!result.written) {
     // The earlier file is still in place, unchanged: its backup would only be a duplicate.
     if (!backup.backupPath.empty()) ::unlink(backup.backupPath.c_str());
-    prompts.message(text::kCantWrite, text::kCaptionUpgrade, PromptIcon::Stop);
+    result.problem = UploadSaveResult::Problem::WriteFailed;
     return result;
   }
   result.backupPath = backup.backupPath;
   return result;
 }
 
-std::string UploadSavedText(const UploadSaveResult& result) {
-  if (result.backupPath.empty()) return result.path;
-  return result.path + " (the earlier " + FileNameOf(result.path) + " is kept as " + FileNameOf(result.backupPath) +
-         ")";
-}
-
-}  // namespace upgrade
+}  // namespace rxlink

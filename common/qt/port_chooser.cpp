@@ -1,9 +1,9 @@
-#include "upgrade/shell/widgets/port_chooser.h"
+#include "common/qt/port_chooser.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace upgrade {
+namespace common {
 
 PortChooser::PortChooser(QWidget* parent) : QComboBox(parent) {
   setEditable(true);  // a device path the system does not list may be typed
@@ -36,4 +36,4 @@ bool PortChooser::eventFilter(QObject* watched, QEvent* event) {
   return QComboBox::eventFilter(watched, event);
 }
 
-}  // namespace upgrade
+}  // namespace common

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace upgrade {
+namespace common {
 
 class PortChooser : public QComboBox {
   Q_OBJECT
@@ -25,4 +25,4 @@ class PortChooser : public QComboBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-}  // namespace upgrade
+}  // namespace common

@@ -1,19 +1,19 @@
-#include "upgrade/serial/file_checks.h"
+#include "upgrade/files/file_checks.h"
 
 #include <cstring>
 
 #include "database/sdx_header.h"
+#include "link/protocol_bytes.h"
 #include "upgrade/common/image_header.h"
-#include "upgrade/serial/protocol_bytes.h"
-#include "upgrade/serial/status_texts.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace upgrade {
 
-std::size_t TransferFileLimit(UpgradeMode mode) {
-  return mode == UpgradeMode::DownloadData ? chdb::kSdxHeaderSize + chdb::kPayloadCapacity : kFlashBytes;
+std::size_t TransferFileLimit(rxlink::UpgradeMode mode) {
+  return mode == rxlink::UpgradeMode::DownloadData ? chdb::kSdxHeaderSize + chdb::kPayloadCapacity : kFlashBytes;
 }
 
-std::string FileRefusalText(const std::string& path, const files::InputFile& refusal, UpgradeMode mode) {
+std::string FileRefusalText(const std::string& path, const files::InputFile& refusal, rxlink::UpgradeMode mode) {
   switch (refusal.refusal) {
     case files::InputRefusal::None: return {};
     case files::InputRefusal::CannotOpen:
@@ -22,22 +22,22 @@ std::string FileRefusalText(const std::string& path, const files::InputFile& ref
     case files::InputRefusal::NotRegularFile:
       return path + " is not a regular file (a device or a pipe, for example).";
     case files::InputRefusal::TooLarge:
-      if (IsImageMode(mode) && refusal.limit == kFlashBytes)
+      if (rxlink::IsImageMode(mode) && refusal.limit == kFlashBytes)
         return path + " " + refusal.Reason() + ", the size of the receiver's flash.";
-      if (mode == UpgradeMode::DownloadData)
+      if (mode == rxlink::UpgradeMode::DownloadData)
         return path + " is larger than an SDX file can be (64 bytes of header and 1 MiB of data).";
       return path + " " + refusal.Reason() + ".";
   }
   return {};
 }
 
-bool CheckImageFile(TransferFile& file) {
+bool CheckImageFile(rxlink::TransferFile& file) {
   const uint64_t fileLength = file.Length();
   if (fileLength < kImageHeaderSize) return false;
   uint8_t raw[kImageHeaderSize];
   if (!file.Seek(0) || file.Read(raw, sizeof raw) != sizeof raw) return false;
-  const uint32_t imageLength = ReadLe32(raw + offsetof(ImageHeader, imageLength));
-  const uint32_t sumInverted = ReadLe32(raw + offsetof(ImageHeader, imageSumInverted));
+  const uint32_t imageLength = rxlink::ReadLe32(raw + offsetof(ImageHeader, imageLength));
+  const uint32_t sumInverted = rxlink::ReadLe32(raw + offsetof(ImageHeader, imageSumInverted));
   if (fileLength != static_cast<uint64_t>(imageLength) + kImageHeaderSize) return false;
   uint32_t sum = 0;
   uint8_t buffer[65536];
@@ -52,7 +52,7 @@ bool CheckImageFile(TransferFile& file) {
   return sumInverted == ~sum;
 }
 
-bool CheckDatabaseFile(TransferFile& file, std::vector<uint8_t>& dataBuffer) {
+bool CheckDatabaseFile(rxlink::TransferFile& file, std::vector<uint8_t>& dataBuffer) {
   const uint64_t fileLength = file.Length();
   if (fileLength < chdb::kSdxHeaderSize) return false;
   chdb::SdxHeader header{};
@@ -66,22 +66,22 @@ bool CheckDatabaseFile(TransferFile& file, std::vector<uint8_t>& dataBuffer) {
   return file.Read(dataBuffer.data(), dataBuffer.size()) == dataBuffer.size();
 }
 
-FileCheckOutcome CheckChosenFile(UpgradeMode mode, const std::string& path, Prompts& prompts) {
+FileCheckOutcome CheckChosenFile(rxlink::UpgradeMode mode, const std::string& path, Prompts& prompts) {
   FileCheckOutcome outcome;
   files::InputFile refusal;
-  auto file = OpenTransferFile(path, TransferFileLimit(mode), &refusal);
+  auto file = rxlink::OpenTransferFile(path, TransferFileLimit(mode), &refusal);
   if (!file) {
     prompts.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, mode), text::kCaptionUpgrade,
                               PromptIcon::Stop);
     return outcome;
   }
   std::vector<uint8_t> dataBuffer;
-  if (mode == UpgradeMode::DownloadData)
+  if (mode == rxlink::UpgradeMode::DownloadData)
     outcome.passed = CheckDatabaseFile(*file, dataBuffer);
   else
     outcome.passed = CheckImageFile(*file);
   if (!outcome.passed) {
-    prompts.message(mode == UpgradeMode::DownloadData ? text::kWrongDatabaseFile : text::kNotSoftwareFile,
+    prompts.message(mode == rxlink::UpgradeMode::DownloadData ? text::kWrongDatabaseFile : text::kNotSoftwareFile,
                     text::kCaptionUpgrade, PromptIcon::Stop);
     outcome.statusText = text::kWrongFile;
   } else {
@@ -90,33 +90,33 @@ FileCheckOutcome CheckChosenFile(UpgradeMode mode, const std::string& path, Prom
   return outcome;
 }
 
-ProgressOp TransferProgressRange(UpgradeMode mode, uint64_t fileLength) {
+rxlink::ProgressOp TransferProgressRange(rxlink::UpgradeMode mode, uint64_t fileLength) {
   const uint32_t length = static_cast<uint32_t>(fileLength);
   switch (mode) {
-    case UpgradeMode::DownloadSoftware: return ProgressOp::Range32(length * 4u / 3u);
-    case UpgradeMode::DownloadData: return ProgressOp::Range32(length);
-    case UpgradeMode::UploadData: return ProgressOp::Range32(500);
-    case UpgradeMode::DownloadStartLogo:
-    case UpgradeMode::DownloadRadioLogo: return ProgressOp::Range16(length * 4u / 3u);
+    case rxlink::UpgradeMode::DownloadSoftware: return rxlink::ProgressOp::Range32(length * 4u / 3u);
+    case rxlink::UpgradeMode::DownloadData: return rxlink::ProgressOp::Range32(length);
+    case rxlink::UpgradeMode::UploadData: return rxlink::ProgressOp::Range32(500);
+    case rxlink::UpgradeMode::DownloadStartLogo:
+    case rxlink::UpgradeMode::DownloadRadioLogo: return rxlink::ProgressOp::Range16(length * 4u / 3u);
   }
-  return ProgressOp::Range32(0);
+  return rxlink::ProgressOp::Range32(0);
 }
 
-std::optional<OpenedTransfer> OpenForTransfer(UpgradeMode mode, const std::string& checkedPath,
+std::optional<OpenedTransfer> OpenForTransfer(rxlink::UpgradeMode mode, const std::string& checkedPath,
                                               const std::string& currentDirectory, Prompts& prompts) {
   OpenedTransfer opened;
-  if (mode == UpgradeMode::UploadData) {
+  if (mode == rxlink::UpgradeMode::UploadData) {
     opened.range = TransferProgressRange(mode, 0);
     return opened;
   }
-  if (IsLogoMode(mode)) {
+  if (rxlink::IsLogoMode(mode)) {
     opened.path = currentDirectory.empty() ? std::string("logo.bin") : currentDirectory + "/logo.bin";
   } else {
     opened.path = checkedPath;
   }
-  opened.file = OpenTransferFile(opened.path, TransferFileLimit(mode));
+  opened.file = rxlink::OpenTransferFile(opened.path, TransferFileLimit(mode));
   if (!opened.file) {
-    prompts.message(text::kOpenFailed, IsLogoMode(mode) ? text::kCaptionFirmware : text::kCaptionUpgrade,
+    prompts.message(text::kOpenFailed, rxlink::IsLogoMode(mode) ? text::kCaptionFirmware : text::kCaptionUpgrade,
                     PromptIcon::Stop);
     return std::nullopt;
   }

@@ -1,4 +1,5 @@
-// Texts the upgrade tool shows: status lines and message boxes.
+// Texts the upgrade tool shows: status lines and message boxes (its words for the receiver
+// link's outcomes are put together in upgrade/texts/link_texts.h).
 #pragma once
 
 namespace upgrade::text {
