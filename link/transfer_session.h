@@ -49,7 +49,7 @@ struct SessionCallbacks {
   // After an upload was handled (written or not).
   std::function<void(const UploadSaveResult&)> uploadSaved;
   // The transfer ended by itself (success, refused, device lost, stalled). The port is
-  // already closed; the owner completes the stop sequence by calling Stop(false) from its
+  // already closed; the owner completes the stop sequence by calling Stop() from its
   // own thread, never from inside this callback.
   std::function<void(TransferEnd)> ended;
 };
