@@ -44,7 +44,7 @@ endfunction()
 
 # PROJECT_ONLY: a list of folders (relative to the source root) to build, for working on one
 # area while others are unfinished; empty builds everything. database is always included.
-set(PROJECT_ONLY "" CACHE STRING "Build only these folders (e.g. upgrade/serial;tests/serial;tools/rxemu)")
+set(PROJECT_ONLY "" CACHE STRING "Build only these folders (e.g. link;tests/serial;tools/rxemu)")
 
 function(add_project_subdirectory dir)
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})

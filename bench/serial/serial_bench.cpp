@@ -18,23 +18,14 @@
 
 #include "bench/support/emulator.h"
 
-#include "common/prompts.h"
-#include "upgrade/serial/file_checks.h"
-#include "upgrade/serial/transfer_session.h"
+#include "common/link_reasons.h"
+#include "link/transfer_session.h"
+#include "upgrade/files/file_checks.h"
 
 namespace {
 
 using namespace upgrade;
-
-class SilentPrompts : public Prompts {
- public:
-  void message(const std::string& text, const std::string&, PromptIcon) override {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
-  bool askYesNo(const std::string&, const std::string&, PromptIcon) override { return true; }
-  std::optional<std::string> askOpenPath(const std::string&, const std::string&) override { return {}; }
-  std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return {}; }
-};
+using namespace rxlink;
 
 using benchsupport::Emulator;
 
@@ -42,7 +33,6 @@ std::string MakeImage(std::size_t fileLength) { return benchsupport::MakeImage("
 
 // Runs one image download; returns seconds from Start to the end, or a negative value.
 double RunImage(const std::string& pty, const std::string& image) {
-  SilentPrompts prompts;
   std::mutex m;
   std::condition_variable cv;
   bool done = false;
@@ -54,17 +44,21 @@ double RunImage(const std::string& pty, const std::string& image) {
     ok = end == TransferEnd::Completed;
     cv.notify_all();
   };
-  TransferSession session(prompts, callbacks);
+  TransferSession session(callbacks);
   SessionConfig config;
   config.portPath = pty;
   config.mode = UpgradeMode::DownloadSoftware;
   const auto start = std::chrono::steady_clock::now();
-  if (!session.Start(config, OpenTransferFile(image, kFlashBytes))) return -1;
+  const LinkOpening opening = session.Start(config, OpenTransferFile(image, kFlashBytes));
+  if (!opening.opened) {
+    if (opening.problem) std::fprintf(stderr, "%s\n", common::PortFailureReason(*opening.problem).c_str());
+    return -1;
+  }
   std::unique_lock lock(m);
   cv.wait(lock, [&] { return done; });
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   lock.unlock();
-  session.Stop(false);
+  session.Stop();
   return ok ? seconds : -1;
 }
 

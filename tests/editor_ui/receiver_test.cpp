@@ -3,24 +3,25 @@
 // and the Restore Backup and Compare With dialogs.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "common/qt/port_chooser.h"
 #include "database/sdx_file.h"
+#include "editor/receiver/receiver_texts.h"
 #include "editor/receiver/widgets/backup_list_dialog.h"
 #include "editor/receiver/widgets/comparison_dialog.h"
 #include "editor/receiver/widgets/receiver_commands.h"
 #include "editor/receiver/widgets/receiver_dialog.h"
 #include "editor/receiver/widgets/transfer_progress_dialog.h"
+#include "link/receiver_backups.h"
 #include "tests/editor_channels/db_builder.h"
 #include "tests/serial/child_process.h"
 #include "tests/support/editor_window_test.h"
-#include "upgrade/serial/receiver_backups.h"
-#include "upgrade/serial/status_texts.h"
-#include "upgrade/shell/widgets/port_chooser.h"
 
 namespace editortest {
 namespace {
@@ -52,13 +53,13 @@ class ReceiverTest : public WindowTest {
     frame->Receiver().SetPortLister([] { return std::vector<std::string>{}; });
     frame->Receiver().SetStallTimeout(5000);
   }
-  std::string BackupFolder() const { return upgrade::ReceiverBackupFolder(); }
-  std::size_t BackupCount() const { return upgrade::ListReceiverBackups(BackupFolder()).size(); }
+  std::string BackupFolder() const { return rxlink::ReceiverBackupFolder(); }
+  std::size_t BackupCount() const { return rxlink::ListReceiverBackups(BackupFolder()).size(); }
 
   // Answers the receiver dialog: the port typed in, the two Send options set, OK.
   void AnswerLink(const std::string& pty, bool backupAndCompare = false, bool verify = true) {
     WhenModal<ReceiverDialog>([=](ReceiverDialog* d) {
-      Child<upgrade::PortChooser>(d, "portChooser")->setEditText(QString::fromStdString(pty));
+      Child<common::PortChooser>(d, "portChooser")->setEditText(QString::fromStdString(pty));
       if (auto* box = d->findChild<QCheckBox*>(QStringLiteral("backupAndCompare"))) box->setChecked(backupAndCompare);
       if (auto* box = d->findChild<QCheckBox*>(QStringLiteral("verify"))) box->setChecked(verify);
       QTest::mouseClick(Child<QPushButton>(d, "okButton"), Qt::LeftButton);
@@ -95,7 +96,7 @@ TEST_F(ReceiverTest, ReceiveOpensTheListAsANewModifiedDocumentAndKeepsABackup) {
   EXPECT_EQ(Db().path, "");
   EXPECT_EQ(ShownTitle(*frame), "VQ Channel Editor --- Untitled (received from the receiver)*");
   EXPECT_NE(Db().tvChannels[0].videoPid, 99);  // the receiver's list, not the edited one
-  const auto backups = upgrade::ListReceiverBackups(BackupFolder());
+  const auto backups = rxlink::ListReceiverBackups(BackupFolder());
   ASSERT_EQ(backups.size(), 1u);
   EXPECT_EQ(ReadBytes(backups[0].path), ReadBytes(demo));
   EXPECT_EQ(backups[0].tv, Db().tvCount);
@@ -211,7 +212,7 @@ TEST_F(ReceiverTest, SendKeepsTheReceiversListShowsTheChangesAndChecksTheReadBac
   frame->Action(MainAction::Send)->trigger();
   EXPECT_EQ(summary, "TV channels: 1 changed");
   EXPECT_EQ(fake.messages(), std::vector<std::string>{veltrin::kReadBackMatches});
-  const auto backups = upgrade::ListReceiverBackups(BackupFolder());
+  const auto backups = rxlink::ListReceiverBackups(BackupFolder());
   ASSERT_EQ(backups.size(), 1u);
   EXPECT_EQ(ReadBytes(backups[0].path), firstSent);
   EXPECT_TRUE(doc->IsModified());  // sending saves nothing
@@ -231,7 +232,7 @@ TEST_F(ReceiverTest, ReadBackCatchesAByteTheReceiverKeptWrong) {
 // A hang-up in each step of Send ends it with the reason; the document and the backups made so
 // far stay as they were.
 TEST_F(ReceiverTest, HangUpInEachStepOfSendEndsWithItsReason) {
-  const std::string lost = upgrade::text::kDeviceLost;
+  const std::string lost = veltrin::TransferStatusText(rxlink::TransferStatus::DeviceLost);
   struct Case {
     const char* transfer;  // 1 is the first send that gives the emulator a list to serve
     std::string message;
@@ -272,7 +273,8 @@ TEST_F(ReceiverTest, HangUpWhileReceivingLeavesTheOpenListAlone) {
   AnswerLink(rx.pty);
   frame->Action(MainAction::Receive)->trigger();
   EXPECT_EQ(fake.messages(),
-            std::vector<std::string>{std::string("The receiver's list could not be read: ") + upgrade::text::kDeviceLost});
+            std::vector<std::string>{std::string("The receiver's list could not be read: ") +
+                                     veltrin::TransferStatusText(rxlink::TransferStatus::DeviceLost)});
   EXPECT_EQ(Db().path, path);
   EXPECT_EQ(BackupCount(), 0u);
 }
@@ -289,8 +291,8 @@ TEST_F(ReceiverTest, CancelAsksTheStopQuestionAndASilentReceiverEndsWithTheReaso
     fake.yesNoAnswers = {true};
     frame->Action(MainAction::Receive)->trigger();
     EXPECT_EQ(fake.seen.size(), 1u);
-    EXPECT_EQ(fake.seen[0], (RecordedPrompt{"yesno", upgrade::text::kReallyStop, upgrade::text::kCaptionUpgrade,
-                                            PromptIcon::Stop}));
+    // The editor asks in its own words, under its own caption (empty: the program's name).
+    EXPECT_EQ(fake.seen[0], (RecordedPrompt{"yesno", "Do you really want to stop?", "", PromptIcon::Stop}));
     EXPECT_FALSE(Db().databaseOpen);
   }
   fake.seen.clear();
@@ -299,7 +301,8 @@ TEST_F(ReceiverTest, CancelAsksTheStopQuestionAndASilentReceiverEndsWithTheReaso
   AnswerLink(rx.pty);
   frame->Action(MainAction::Receive)->trigger();
   EXPECT_EQ(fake.messages(),
-            std::vector<std::string>{std::string("The receiver's list could not be read: ") + upgrade::text::kStalled});
+            std::vector<std::string>{std::string("The receiver's list could not be read: ") +
+                                     veltrin::TransferStatusText(rxlink::TransferStatus::Stalled)});
   EXPECT_FALSE(Db().databaseOpen);
 }
 
@@ -307,9 +310,45 @@ TEST_F(ReceiverTest, APortThatCannotBeOpenedIsToldWithItsReason) {
   AnswerLink("/dev/no-such-port");
   frame->Action(MainAction::Receive)->trigger();
   ASSERT_EQ(fake.seen.size(), 1u);
-  // The upgrade tool's message and, under it, the reason in words.
-  EXPECT_EQ(fake.seen[0].text, upgrade::text::kPortOccupied);
+  // The editor's message, under its own caption, and under it the reason in words.
+  EXPECT_EQ(fake.seen[0].text, veltrin::receiver_text::kPortOccupied);
+  EXPECT_EQ(fake.seen[0].caption, "");
   EXPECT_EQ(fake.seen[0].detail, "No such device: /dev/no-such-port");
+}
+
+// The boxes the link's outcomes lead to, shown by the editor's real prompts: the stop question
+// while a transfer runs and the message about a port that cannot be opened carry the editor's
+// caption, never the upgrade tool's "Upgrade".
+TEST_F(ReceiverTest, LinkOutcomesAreShownInBoxesWithTheEditorsCaption) {
+  veltrin::QtPrompts boxes(frame.get());
+  std::vector<std::pair<QString, QString>> shown;  // caption and text of each box
+  const auto answer = [&shown](QMessageBox::StandardButton button) {
+    WhenModal<QMessageBox>([&shown, button](QMessageBox* box) {
+      shown.emplace_back(box->windowTitle(), box->text());
+      QTest::mouseClick(box->button(button), Qt::LeftButton);
+    });
+  };
+  const std::string demo = CopyDemo("served.sdx");
+  Emulator rx(dir.path(), {"--serve", demo, "--stall-after", "3"});
+  WhenModal<veltrin::TransferProgressDialog>([&answer](veltrin::TransferProgressDialog* d) {
+    QTest::qWait(300);
+    answer(QMessageBox::Yes);
+    QTest::mouseClick(Child<QPushButton>(d, "cancelButton"), Qt::LeftButton);
+  });
+  const veltrin::TransferOutcome stopped = veltrin::TransferProgressDialog::RunUpload(
+      frame.get(), boxes, {rx.pty, false, 5000}, QStringLiteral("Receive from Receiver"));
+  EXPECT_TRUE(stopped.started);
+  EXPECT_EQ(stopped.end, rxlink::TransferEnd::Stopped);
+
+  answer(QMessageBox::Ok);
+  const veltrin::TransferOutcome refused = veltrin::TransferProgressDialog::RunUpload(
+      frame.get(), boxes, {"/dev/no-such-port", false, 5000}, QStringLiteral("Receive from Receiver"));
+  EXPECT_FALSE(refused.started);
+
+  const QString caption = QString::fromUtf8(veltrin::kProgramName);
+  EXPECT_EQ(shown, (std::vector<std::pair<QString, QString>>{
+                       {caption, QStringLiteral("Do you really want to stop?")},
+                       {caption, QString::fromUtf8(veltrin::receiver_text::kPortOccupied)}}));
 }
 
 TEST_F(ReceiverTest, RestoreBackupListsTheCopiesAndOpensTheOneChosen) {
@@ -319,11 +358,11 @@ TEST_F(ReceiverTest, RestoreBackupListsTheCopiesAndOpensTheOneChosen) {
   EXPECT_NE(fake.messages()[0].find(BackupFolder()), std::string::npos);
 
   const std::vector<uint8_t> demo = ReadBytes(ExamplePath("demo.sdx"));
-  ASSERT_TRUE(upgrade::WriteReceiverBackup(BackupFolder(), 1797380100, demo).written);
+  ASSERT_TRUE(rxlink::WriteReceiverBackup(BackupFolder(), 1797380100, demo).written);
   auto small = testdb::OpenDatabase();
   testdb::AddSatellite(*small, "ONE");
   chdb::WriteOutcome outcome;
-  ASSERT_TRUE(upgrade::WriteReceiverBackup(BackupFolder(), 1797390000, chdb::BuildSdxImage(*small, outcome)).written);
+  ASSERT_TRUE(rxlink::WriteReceiverBackup(BackupFolder(), 1797390000, chdb::BuildSdxImage(*small, outcome)).written);
 
   QStringList dates;
   WhenModal<veltrin::BackupListDialog>([&](veltrin::BackupListDialog* d) {

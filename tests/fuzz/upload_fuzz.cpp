@@ -5,23 +5,23 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "upgrade/serial/transfer_job.h"
+#include "link/transfer_job.h"
 
 namespace {
 
-class CheckingSink : public upgrade::TransferSink {
+class CheckingSink : public rxlink::TransferSink {
  public:
   void Send(const uint8_t*, std::size_t count) override {
     if (count == 0 || count > 1) std::abort();  // the upload only ever answers with one byte
   }
-  void Status(const std::string&) override {}
-  void Progress(upgrade::ProgressOp) override {}
+  void Status(rxlink::TransferStatus) override {}
+  void Progress(rxlink::ProgressOp) override {}
   void SaveUpload(const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) override {
     if (count != header.compressedLength || count > chdb::kPayloadCapacity) std::abort();
     volatile uint8_t touch = count ? data[count - 1] : 0;  // the whole block must be readable
     (void)touch;
   }
-  void Finish(upgrade::TransferEnd) override {}
+  void Finish(rxlink::TransferEnd) override {}
 };
 
 }  // namespace
@@ -29,7 +29,7 @@ class CheckingSink : public upgrade::TransferSink {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   CheckingSink sink;
-  upgrade::DatabaseUploadJob job(sink, false);
+  rxlink::DatabaseUploadJob job(sink, false);
   job.FirstStep();
   if (data[0] & 1) {
     const uint8_t q = 0x51;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (length > size - i) length = size - i;
     job.Receive(data + i, length);
     i += length;
-    const bool collecting = job.state() == upgrade::kUploadBlocks || job.state() == upgrade::kUploadDone;
+    const bool collecting = job.state() == rxlink::kUploadBlocks || job.state() == rxlink::kUploadDone;
     if (collecting && job.receivedCount() > job.header().compressedLength) std::abort();
   }
   return 0;

@@ -116,7 +116,9 @@ class RealEncoderTest : public ::testing::Test {
   // The first decoded picture of an MPEG-2 stream file, or empty.
   static std::vector<uint8_t> Decode(const std::string& path) {
     std::filesystem::remove("decoded.yuv");
-    std::system(("ffmpeg -v error -y -i " + path + " -frames:v 1 -f rawvideo -pix_fmt yuv420p decoded.yuv").c_str());
+    const std::string command =
+        "ffmpeg -v error -y -i " + path + " -frames:v 1 -f rawvideo -pix_fmt yuv420p decoded.yuv";
+    if (std::system(command.c_str()) != 0) return {};
     return ReadBytes("decoded.yuv");
   }
   logo::EncoderLibrary library;

@@ -12,18 +12,20 @@
 #include <fstream>
 #include <mutex>
 
+#include "link/receiver_backups.h"
+#include "link/transfer_session.h"
 #include "tests/serial/child_process.h"
 #include "tests/serial/emulator_fixtures.h"
 #include "tests/serial/recording_sink.h"
 #include "tests/support/fake_prompts.h"
-#include "upgrade/serial/file_checks.h"
-#include "upgrade/serial/receiver_backups.h"
-#include "upgrade/serial/status_texts.h"
-#include "upgrade/serial/transfer_session.h"
+#include "upgrade/files/file_checks.h"
+#include "upgrade/texts/link_texts.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace {
 
 using namespace upgrade;
+using namespace rxlink;
 using namespace e2e;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -38,14 +40,15 @@ class SessionRun {
   std::vector<ProgressOp> progress;
   std::optional<UploadSaveResult> saved;
   std::optional<TransferEnd> end;
-  FakePrompts prompts;
-  TransferSession session{prompts, Callbacks()};  // last: stopped before the rest goes
+  FakePrompts prompts;             // the upgrade tool's words for what opening the link found
+  LinkOpening opening;             // what the last Start found
+  TransferSession session{Callbacks()};  // last: stopped before the rest goes
 
   SessionCallbacks Callbacks() {
     SessionCallbacks c;
-    c.status = [this](const std::string& t) {
+    c.status = [this](TransferStatus status) {
       std::lock_guard lock(mutex_);
-      statuses.push_back(t);
+      statuses.push_back(upgrade::StatusText(status));
     };
     c.progress = [this](ProgressOp op) {
       std::lock_guard lock(mutex_);
@@ -71,7 +74,9 @@ class SessionRun {
     config.usbAdapter = usb;
     config.uploadDirectory = uploadDir;
     config.stallTimeoutMs = stallMs;
-    return session.Start(config, file.empty() ? nullptr : OpenTransferFile(file, TransferFileLimit(mode)));
+    opening = session.Open(config, file.empty() ? nullptr : OpenTransferFile(file, TransferFileLimit(mode)));
+    upgrade::TellLinkOpening(prompts, opening);
+    return opening.opened && session.Run();
   }
 
   std::optional<TransferEnd> WaitEnd(std::chrono::milliseconds timeout = 20s) {
@@ -117,7 +122,7 @@ TEST_P(Software, ImageArrivesByteForByte) {
                                                       "Erasing flash and writing data,please wait ...",
                                                       "Upgrade successfully!"}));
   EXPECT_FALSE(run.session.running());
-  run.session.Stop(false);
+  run.session.Stop();
   EXPECT_EQ(run.progress.back(), ProgressOp::Position(0));
   EXPECT_EQ(ReadFile(dir / "rx.bin"), image);
   EXPECT_TRUE(run.prompts.seen.empty());
@@ -142,7 +147,7 @@ TEST_P(DataDownload, DatabaseArrivesByteForByte) {
   ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::DownloadData, dir / "chan.sdx", ".", /*usb=*/true));
   ASSERT_EQ(run.WaitEnd(), TransferEnd::Completed);
   EXPECT_EQ(run.Statuses(), (std::vector<std::string>{"Downloading the Data ...", "End !!!"}));
-  run.session.Stop(false);
+  run.session.Stop();
   EXPECT_EQ(ReadFile(dir / "rx.sdx"), sdx);
   if (GetParam().name == "NakAndCorrupt") {
     EXPECT_NE(rx.process.allStdout().find("nak 1\n"), std::string::npos);  // the header frame
@@ -166,7 +171,7 @@ TEST_P(Upload, DatabaseIsSavedUnderItsSignature) {
   ASSERT_EQ(run.WaitEnd(), TransferEnd::Completed);
   EXPECT_EQ(run.Statuses(), (std::vector<std::string>{"Uploading the database header ...", "Uploading Data ... ",
                                                       "Uploading End ... ", "End !!! "}));
-  run.session.Stop(false);
+  run.session.Stop();
   ASSERT_TRUE(run.saved);
   EXPECT_TRUE(run.saved->written);
   EXPECT_EQ(run.saved->path, out / "chan.sdx");
@@ -188,27 +193,22 @@ TEST(Session, StopInTheMiddleClosesEverythingAndASecondTransferWorks) {
   ASSERT_TRUE(rx.process.WaitForLine("stalled"));
   EXPECT_EQ(run.session.transferState(), kImageWaitAck);
 
-  run.prompts.yesNoAnswers = {false};
-  EXPECT_FALSE(run.session.Stop());
-  EXPECT_TRUE(run.session.running());
-  run.prompts.yesNoAnswers = {true};
-  EXPECT_TRUE(run.session.Stop());
-  EXPECT_EQ(run.prompts.seen, (std::vector<RecordedPrompt>(
-                                  2, {"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop})));
+  // The session asks nothing: whoever owns it asks the user first (the fake fails on a question).
+  run.session.Stop();
+  EXPECT_TRUE(run.prompts.seen.empty());
   EXPECT_FALSE(run.session.running());
   EXPECT_FALSE(run.end);  // a stop by the user is not an end by itself
   EXPECT_EQ(run.session.transferState(), kImageInitial);
   EXPECT_EQ(run.progress.back(), ProgressOp::Position(0));
   ASSERT_TRUE(rx.process.WaitForLine("closed"));  // the port really was closed
 
-  // Stop while idle asks nothing.
-  EXPECT_TRUE(run.session.Stop());
-  EXPECT_EQ(run.prompts.seen.size(), 2u);
+  run.session.Stop();  // while idle: nothing to do
+  EXPECT_TRUE(run.prompts.seen.empty());
 
   run.statuses.clear();
   ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::DownloadSoftware, dir / "fw.bin"));
   ASSERT_EQ(run.WaitEnd(), TransferEnd::Completed);
-  run.session.Stop(false);
+  run.session.Stop();
   EXPECT_EQ(ReadFile(dir / "rx.bin"), image);
 }
 
@@ -220,7 +220,7 @@ TEST(Session, VanishedDeviceEndsTheTransfer) {
   ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::DownloadSoftware, dir / "fw.bin"));
   ASSERT_EQ(run.WaitEnd(), TransferEnd::DeviceLost);
   EXPECT_EQ(run.Statuses().back(), text::kDeviceLost);
-  run.session.Stop(false);
+  run.session.Stop();
   EXPECT_TRUE(run.prompts.seen.empty());
 }
 
@@ -233,7 +233,7 @@ TEST(Session, OptionalStallLimitEndsASilentTransfer) {
   ASSERT_TRUE(run.Start(rx.pty, UpgradeMode::UploadData, "", dir.path, false, /*stallMs=*/300));
   ASSERT_EQ(run.WaitEnd(), TransferEnd::Stalled);
   EXPECT_EQ(run.Statuses().back(), text::kStalled);
-  run.session.Stop(false);
+  run.session.Stop();
   EXPECT_FALSE(run.saved);
   EXPECT_FALSE(fs::exists(dir / "chan.sdx"));
 }
@@ -261,8 +261,59 @@ TEST(Session, PortInUseOrMissingIsOccupied) {
                 occupied("No such device: " + (dir / "no-such-device")),
                 occupied("Not a serial device: " + (dir / "fw.bin") + " (Inappropriate ioctl for device)")}));
   EXPECT_FALSE(second.session.running());
-  EXPECT_TRUE(second.session.Stop());  // asks nothing, nothing runs
-  EXPECT_TRUE(first.session.Stop(false));
+  second.session.Stop();  // nothing runs
+  first.session.Stop();
+}
+
+// Opening reports why the port cannot be used as values, for each program to word: the kind,
+// the system error, the device and, for a device in use, who holds it.
+TEST(Session, OpeningTellsWhyThePortCannotBeUsedAsValues) {
+  Folder dir;
+  Receiver rx(dir, {"--stall-after", "1"});
+  WriteFile(dir / "fw.bin", ImageFile(3000));
+  TransferSession first{SessionCallbacks{}};
+  const UpgradeMode software = UpgradeMode::DownloadSoftware;
+  const LinkOpening opened = first.Start({.portPath = rx.pty, .mode = software, .usbAdapter = false,
+                                          .uploadDirectory = ".", .stallTimeoutMs = 0},
+                                         OpenTransferFile(dir / "fw.bin", TransferFileLimit(software)));
+  ASSERT_TRUE(opened.opened);
+  EXPECT_FALSE(opened.problem);
+  std::ifstream comm("/proc/self/comm");
+  std::string self;
+  std::getline(comm, self);
+  struct Case {
+    std::string path;
+    int error;
+    std::vector<PortHolder> holders;
+  } cases[] = {
+      {rx.pty, EBUSY, {{::getpid(), self}}},
+      {dir / "no-such-device", ENOENT, {}},
+      {dir / "fw.bin", ENOTTY, {}},
+  };
+  TransferSession second{SessionCallbacks{}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const LinkOpening opening = second.Open({.portPath = c.path, .mode = UpgradeMode::UploadData,
+                                             .usbAdapter = false, .uploadDirectory = ".", .stallTimeoutMs = 0},
+                                            nullptr);
+    EXPECT_FALSE(opening.opened);
+    ASSERT_TRUE(opening.problem);
+    EXPECT_EQ(opening.problem->kind, PortOpenProblem::Kind::Occupied);
+    EXPECT_EQ(opening.problem->path, c.path);
+    EXPECT_EQ(opening.problem->error, c.error);
+    EXPECT_EQ(opening.problem->holders, c.holders);
+    EXPECT_FALSE(second.Run());  // nothing was opened
+    EXPECT_FALSE(second.running());
+  }
+  // While a transfer runs, opening again changes nothing and has no problem to tell.
+  const LinkOpening again = first.Open({.portPath = dir / "no-such-device", .mode = UpgradeMode::UploadData,
+                                        .usbAdapter = false, .uploadDirectory = ".", .stallTimeoutMs = 0},
+                                       nullptr);
+  EXPECT_FALSE(again.opened);
+  EXPECT_FALSE(again.problem);
+  EXPECT_TRUE(first.running());
+  first.Stop();
+  EXPECT_FALSE(first.running());
 }
 
 // ---------------------------------------------------------------- ostrak-cli

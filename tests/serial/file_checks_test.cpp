@@ -1,6 +1,6 @@
 // Firmware and SDX file checks, the transfer file and its progress range, and the saving of
 // an uploaded database.
-#include "upgrade/serial/file_checks.h"
+#include "upgrade/files/file_checks.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,13 +9,24 @@
 #include <filesystem>
 #include <fstream>
 
+#include "link/upload_save.h"
 #include "tests/serial/recording_sink.h"
 #include "tests/support/fake_prompts.h"
-#include "upgrade/serial/upload_save.h"
+#include "upgrade/texts/link_texts.h"
 
 namespace {
 
 using namespace upgrade;
+using namespace rxlink;
+
+// An upload saved as the upgrade tool saves it: the link writes the file and reports what failed,
+// the tool tells the user.
+UploadSaveResult SaveAndTell(const std::string& directory, const chdb::SdxHeader& header, const uint8_t* data,
+                             std::size_t count, Prompts& prompts) {
+  UploadSaveResult result = SaveUploadedDatabase(directory, header, data, count);
+  TellUploadSaveProblem(prompts, result);
+  return result;
+}
 namespace fs = std::filesystem;
 
 Bytes ImageFile(const Bytes& payload, int32_t lengthDelta = 0, uint32_t sumXor = 0) {
@@ -273,7 +284,7 @@ TEST(SaveUploadedDatabase, WritesQvdHeaderWithFreshChecksumAndTheBlock) {
   std::memcpy(&header, headerBytes.data(), 64);
   const Bytes block{'a', 'b', 'c'};
   FakePrompts prompts;
-  auto result = SaveUploadedDatabase(dir.path, header, block.data(), block.size(), prompts);
+  auto result = SaveAndTell(dir.path, header, block.data(), block.size(), prompts);
   EXPECT_TRUE(result.written);
   EXPECT_EQ(result.path, dir.path + "/chan.sdx");
   EXPECT_EQ(result.backupPath, "");
@@ -295,10 +306,13 @@ TEST(SaveUploadedDatabase, RefusedNameAndUnwritableFolderWriteNothing) {
   TempDir dir;
   FakePrompts prompts;
   const uint8_t data = 1;
-  auto refused = SaveUploadedDatabase(dir.path, HeaderWithSignature(Sig("../")), &data, 1, prompts);
+  auto refused = SaveAndTell(dir.path, HeaderWithSignature(Sig("../")), &data, 1, prompts);
   EXPECT_FALSE(refused.written);
-  auto missing = SaveUploadedDatabase(dir.path + "/no/such/folder", HeaderWithSignature(Sig("a.sdx")), &data, 1, prompts);
+  EXPECT_EQ(refused.problem, UploadSaveResult::Problem::UnusableName);
+  EXPECT_EQ(refused.signature, "../");
+  auto missing = SaveAndTell(dir.path + "/no/such/folder", HeaderWithSignature(Sig("a.sdx")), &data, 1, prompts);
   EXPECT_FALSE(missing.written);
+  EXPECT_EQ(missing.problem, UploadSaveResult::Problem::WriteFailed);
   EXPECT_EQ(prompts.messages(), (std::vector<std::string>{"Can't write the file!", "Can't write the file!"}));
   EXPECT_TRUE(fs::is_empty(dir.path));
 }
@@ -323,7 +337,7 @@ TEST(SaveUploadedDatabase, SignatureWithoutAFileNameSaysWhy) {
   const uint8_t data = 1;
   for (const Case& c : cases) {
     FakePrompts prompts;
-    const auto result = SaveUploadedDatabase(dir.path, HeaderWithSignature(c.signature), &data, 1, prompts);
+    const auto result = SaveAndTell(dir.path, HeaderWithSignature(c.signature), &data, 1, prompts);
     EXPECT_FALSE(result.written);
     ASSERT_EQ(prompts.seen.size(), 1u);
     EXPECT_EQ(prompts.seen[0], (RecordedPrompt{"message", "Can't write the file!", "Upgrade", PromptIcon::Stop, c.detail}));
@@ -345,7 +359,7 @@ TEST(SaveUploadedDatabase, EarlierFileIsKeptUnderTheNextNumber) {
   dir.Write("CHAN.SDX.2.bak", Bytes(10, 5));
   FakePrompts prompts;
 
-  auto first = SaveUploadedDatabase(dir.path, header, block.data(), block.size(), prompts);
+  auto first = SaveAndTell(dir.path, header, block.data(), block.size(), prompts);
   ASSERT_TRUE(first.written);
   EXPECT_EQ(first.backupPath, dir.path + "/CHAN.SDX.4");
   EXPECT_EQ(UploadSavedText(first), dir.path + "/CHAN.SDX (the earlier CHAN.SDX is kept as CHAN.SDX.4)");
@@ -355,7 +369,7 @@ TEST(SaveUploadedDatabase, EarlierFileIsKeptUnderTheNextNumber) {
 
   const Bytes otherBlock{'x', 'y', 'z', 'w'};
   std::memcpy(&header, SdxHeaderBytes("CHAN.SDX", 4).data(), 64);
-  auto second = SaveUploadedDatabase(dir.path, header, otherBlock.data(), otherBlock.size(), prompts);
+  auto second = SaveAndTell(dir.path, header, otherBlock.data(), otherBlock.size(), prompts);
   ASSERT_TRUE(second.written);
   EXPECT_EQ(second.backupPath, dir.path + "/CHAN.SDX.5");
   EXPECT_EQ(TempDir::Read(dir.path + "/CHAN.SDX.5"), firstUpload);
@@ -374,7 +388,7 @@ UploadSaveResult SaveOneByteUpload(const std::string& directory, Prompts& prompt
   chdb::SdxHeader header;
   std::memcpy(&header, SdxHeaderBytes("chan.sdx", 1).data(), 64);
   const uint8_t data = 9;
-  return SaveUploadedDatabase(directory, header, &data, 1, prompts);
+  return SaveAndTell(directory, header, &data, 1, prompts);
 }
 
 // Through a link the file it points to is kept, also on another file system, where the backup

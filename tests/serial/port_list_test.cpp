@@ -1,4 +1,4 @@
-#include "upgrade/serial/port_list.h"
+#include "link/port_list.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ class PortOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(PortOrder, SortsNaturallyAndKeepsTies) {
   auto names = GetParam().given;
-  upgrade::SortPortNames(names);
+  rxlink::SortPortNames(names);
   EXPECT_EQ(names, GetParam().expected);
 }
 
@@ -44,7 +44,7 @@ TEST(ListPorts, TakesEveryDeviceBackedTtyWithoutALimit) {
   fs::create_directories(sys / "tty0");   // a virtual terminal: no device
   fs::create_directories(sys / "ptmx");
 
-  auto ports = upgrade::ListPorts(sys.string(), "/dev");
+  auto ports = rxlink::ListPorts(sys.string(), "/dev");
   ASSERT_EQ(ports.size(), 16u);
   EXPECT_EQ(ports.front(), "/dev/ttyACM0");
   EXPECT_EQ(ports[1], "/dev/" + longName);
@@ -55,7 +55,7 @@ TEST(ListPorts, TakesEveryDeviceBackedTtyWithoutALimit) {
 }
 
 TEST(ListPorts, MissingFolderGivesNoPorts) {
-  EXPECT_TRUE(upgrade::ListPorts("/nonexistent/sys/class/tty").empty());
+  EXPECT_TRUE(rxlink::ListPorts("/nonexistent/sys/class/tty").empty());
 }
 
 }  // namespace

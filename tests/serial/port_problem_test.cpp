@@ -1,5 +1,5 @@
 // The reasons told under "The COM is occupied by other application or other reasons".
-#include "upgrade/serial/port_problem.h"
+#include "link/port_problem.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,11 +12,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "upgrade/serial/serial_port.h"
-
+#include "common/link_reasons.h"
+#include "link/serial_port.h"
 namespace {
 
-using namespace upgrade;
+using namespace rxlink;
+using common::BusyPortReason;
+using common::PortFailureReason;
+
+// The reason told for a device that failed to open with error.
+std::string ReasonFor(const std::string& path, int error) {
+  return PortFailureReason(DescribePortProblem(PortOpenProblem::Kind::Occupied, path, error));
+}
 
 TEST(PortProblem, BusyDeviceNamesItsHoldersAndTheServicesThatGrabAdapters) {
   struct Case {
@@ -102,7 +109,7 @@ TEST(PortProblem, RootRefusesADeviceAnotherProcessHoldsAndNamesIt) {
   EXPECT_EQ(opened.error, EBUSY);
   EXPECT_FALSE(port.isOpen());
   EXPECT_EQ(SerialPort::Probe(terminal.path()), EBUSY);
-  const std::string reason = PortFailureReason(terminal.path(), EBUSY);
+  const std::string reason = ReasonFor(terminal.path(), EBUSY);
   EXPECT_EQ(reason.rfind("The device is in use by process " + std::to_string(terminal.child()) + " (", 0), 0u)
       << reason;
 }
@@ -119,7 +126,7 @@ TEST(PortProblem, HiddenHolderIsReportedAsAnotherUsersProcess) {
   if (viewer == 0) {
     ::close(result[0]);
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-    const std::string reason = PortFailureReason(terminal.path(), EBUSY);
+    const std::string reason = ReasonFor(terminal.path(), EBUSY);
     (void)!::write(result[1], reason.data(), reason.size());
     ::_exit(0);
   }
@@ -169,7 +176,7 @@ TEST(PortProblem, EachFailureHasItsReason) {
       {file, EIO, file + ": Input/output error"},
       {file, EBUSY, "The device is in use by another program."},
   };
-  for (const Case& c : cases) EXPECT_EQ(PortFailureReason(c.path, c.error), c.reason) << c.error;
+  for (const Case& c : cases) EXPECT_EQ(ReasonFor(c.path, c.error), c.reason) << c.error;
   // What the port itself reports for those it can tell.
   EXPECT_EQ(SerialPort::Probe(file), ENOTTY);
   EXPECT_EQ(SerialPort::Probe(file + ".none"), ENOENT);

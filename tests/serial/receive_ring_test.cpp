@@ -1,11 +1,11 @@
-#include "upgrade/serial/receive_ring.h"
+#include "link/receive_ring.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 #include <vector>
 
-using upgrade::ReceiveRing;
+using rxlink::ReceiveRing;
 
 namespace {
 

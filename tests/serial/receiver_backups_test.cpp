@@ -1,18 +1,21 @@
-#include "upgrade/serial/receiver_backups.h"
+#include "link/receiver_backups.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "common/link_reasons.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-using upgrade::ListReceiverBackups;
-using upgrade::WriteReceiverBackup;
+using rxlink::ListReceiverBackups;
+using rxlink::WriteReceiverBackup;
 
 std::vector<uint8_t> SdxBytes(const char* signature, int16_t tv, uint8_t fill) {
   chdb::SdxHeader h {};
@@ -51,13 +54,13 @@ TEST(ReceiverBackups, NamedByTimeAndSignatureNeverOverwrittenListedNewestFirst) 
   const auto b = SdxBytes("CHAN.SDX", 6, 0xBB);
   const auto c = SdxBytes("a/b\\c", 7, 0xCC);
 
-  const upgrade::BackupWrite first = WriteReceiverBackup(folder, when, a);
-  ASSERT_TRUE(first.written) << first.error;
+  const rxlink::BackupWrite first = WriteReceiverBackup(folder, when, a);
+  ASSERT_TRUE(first.written) << common::BackupWriteReason(first);
   EXPECT_EQ(first.path, folder + "/2026-12-16-001500-CHAN.SDX.sdx");
-  const upgrade::BackupWrite same = WriteReceiverBackup(folder, when, b);  // the same second
+  const rxlink::BackupWrite same = WriteReceiverBackup(folder, when, b);  // the same second
   ASSERT_TRUE(same.written);
   EXPECT_EQ(same.path, folder + "/2026-12-16-001500-CHAN.SDX-2.sdx");
-  const upgrade::BackupWrite later = WriteReceiverBackup(folder, when + 61, c);
+  const rxlink::BackupWrite later = WriteReceiverBackup(folder, when + 61, c);
   EXPECT_EQ(later.path, folder + "/2026-12-16-001601-a_b_c.sdx");
   EXPECT_EQ(Read(first.path), a);
   EXPECT_EQ(Read(same.path), b);
@@ -79,19 +82,23 @@ TEST(ReceiverBackups, NamedByTimeAndSignatureNeverOverwrittenListedNewestFirst) 
 TEST(ReceiverBackups, FolderFollowsXdgDataHome) {
   const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
   ::setenv("XDG_DATA_HOME", "/data/home", 1);
-  EXPECT_EQ(upgrade::ReceiverBackupFolder(), "/data/home/veltrin/backups");
+  EXPECT_EQ(rxlink::ReceiverBackupFolder(), "/data/home/veltrin/backups");
   ::unsetenv("XDG_DATA_HOME");
   ::setenv("HOME", "/home/user", 1);
-  EXPECT_EQ(upgrade::ReceiverBackupFolder(), "/home/user/.local/share/veltrin/backups");
+  EXPECT_EQ(rxlink::ReceiverBackupFolder(), "/home/user/.local/share/veltrin/backups");
   ::setenv("HOME", home.c_str(), 1);
 }
 
 TEST(ReceiverBackups, AFolderThatCannotBeMadeIsReported) {
   TempFolder dir;
   std::ofstream(dir.path + "/file") << "x";
-  const upgrade::BackupWrite w = WriteReceiverBackup(dir.path + "/file/backups", 0, SdxBytes("X.SDX", 1, 0));
+  const rxlink::BackupWrite w = WriteReceiverBackup(dir.path + "/file/backups", 0, SdxBytes("X.SDX", 1, 0));
   EXPECT_FALSE(w.written);
-  EXPECT_NE(w.error.find("cannot be made"), std::string::npos) << w.error;
+  EXPECT_EQ(w.failure, rxlink::BackupWrite::Failure::FolderNotMade);
+  EXPECT_EQ(w.where, dir.path + "/file/backups");
+  EXPECT_EQ(w.error, ENOTDIR);
+  const std::string reason = common::BackupWriteReason(w);
+  EXPECT_NE(reason.find("cannot be made"), std::string::npos) << reason;
 }
 
 }  // namespace

@@ -7,23 +7,26 @@
 #include <utility>
 #include <vector>
 
-#include "upgrade/serial/transfer_sink.h"
+#include "link/transfer_sink.h"
+#include "upgrade/texts/link_texts.h"
 
 using Bytes = std::vector<uint8_t>;
 
-class RecordingSink : public upgrade::TransferSink {
+class RecordingSink : public rxlink::TransferSink {
  public:
   std::vector<Bytes> sent;            // one entry per Send call
-  std::vector<std::string> reports;   // status texts and progress operations, in order
-  std::optional<upgrade::TransferEnd> end;
+  std::vector<std::string> reports;   // status steps (in the upgrade tool's words) and progress operations, in order
+  std::optional<rxlink::TransferEnd> end;
   std::optional<chdb::SdxHeader> savedHeader;
   Bytes savedData;
 
   void Send(const uint8_t* data, std::size_t count) override { sent.emplace_back(data, data + count); }
-  void Status(const std::string& text) override { reports.push_back("status:" + text); }
-  void Progress(upgrade::ProgressOp op) override {
-    const char* kind = op.kind == upgrade::ProgressOp::Kind::Range32   ? "range32:"
-                       : op.kind == upgrade::ProgressOp::Kind::Range16 ? "range16:"
+  void Status(rxlink::TransferStatus status) override {
+    reports.push_back(std::string("status:") + upgrade::StatusText(status));
+  }
+  void Progress(rxlink::ProgressOp op) override {
+    const char* kind = op.kind == rxlink::ProgressOp::Kind::Range32   ? "range32:"
+                       : op.kind == rxlink::ProgressOp::Kind::Range16 ? "range16:"
                                                                        : "pos:";
     reports.push_back(kind + std::to_string(op.value));
   }
@@ -31,7 +34,7 @@ class RecordingSink : public upgrade::TransferSink {
     savedHeader = header;
     savedData.assign(data, data + count);
   }
-  void Finish(upgrade::TransferEnd e) override { end = e; }
+  void Finish(rxlink::TransferEnd e) override { end = e; }
 
   // Everything sent since the last call, and the reports likewise.
   std::vector<Bytes> TakeSent() { return std::exchange(sent, {}); }

@@ -7,11 +7,11 @@
 #include <memory>
 #include <sstream>
 
+#include "link/receiver_backups.h"
 #include "tests/serial/child_process.h"
 #include "tests/serial/emulator_fixtures.h"
-#include "upgrade/serial/receiver_backups.h"
-#include "upgrade/serial/status_texts.h"
 #include "upgrade/shell/dialog_texts.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST(SeveralReceivers, DataWithBackupAndVerifyWhereOneReceiverKeepsItWrong) {
                                          "data block byte 300 is "))
       << summary[2];
   for (std::size_t i = 0; i < 3; ++i) {
-    const auto backups = upgrade::ListReceiverBackups(dir / ("bk/" + bench.Name(i)));
+    const auto backups = rxlink::ListReceiverBackups(dir / ("bk/" + bench.Name(i)));
     ASSERT_EQ(backups.size(), 1u) << i;
     if (i < 2) {
       EXPECT_EQ(ReadFile(backups[0].path), first) << i;

@@ -1,14 +1,15 @@
 // Byte-exact runs of the three transfer state machines.
-#include "upgrade/serial/transfer_job.h"
+#include "link/transfer_job.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/serial/recording_sink.h"
-#include "upgrade/serial/status_texts.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace {
 
 using namespace upgrade;
+using namespace rxlink;
 using Reports = std::vector<std::string>;
 
 const Bytes kAckChunk{0x80};

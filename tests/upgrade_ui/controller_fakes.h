@@ -14,7 +14,7 @@
 namespace upgrade_test {
 
 using upgrade::ControlEnables;
-using upgrade::ProgressOp;
+using rxlink::ProgressOp;
 
 class FakeView : public upgrade::UpgradeView {
  public:
@@ -85,33 +85,38 @@ class LoggingPrompts : public FakePrompts {
   std::vector<std::string>& log_;
 };
 
-// Records each Start and behaves like a session that opened its port (or not).
+// Records each opening and behaves like a session that opened its port (or not).
 class FakeEngine : public upgrade::TransferEngine {
  public:
   struct Shared {
-    upgrade::SessionCallbacks callbacks;
-    std::vector<upgrade::SessionConfig> starts;
+    rxlink::SessionCallbacks callbacks;
+    std::vector<rxlink::SessionConfig> starts;
     std::vector<uint64_t> startFileLengths;  // 0 without a file
     bool portOpens = true;
     bool running = false;
     int stops = 0;
-    upgrade::UpgradeMode mode = upgrade::UpgradeMode::DownloadSoftware;
+    rxlink::UpgradeMode mode = rxlink::UpgradeMode::DownloadSoftware;
     bool fileHeld = false;
     // Set by a test whose transfer ends by itself while the question is open.
-    std::optional<upgrade::OwnEnd> ownEnd;
+    std::optional<rxlink::OwnEnd> ownEnd;
   };
 
-  FakeEngine(std::shared_ptr<Shared> shared, upgrade::SessionCallbacks callbacks) : s_(std::move(shared)) {
+  FakeEngine(std::shared_ptr<Shared> shared, rxlink::SessionCallbacks callbacks) : s_(std::move(shared)) {
     s_->callbacks = std::move(callbacks);
   }
   // Like a session, the engine ends a running transfer when it goes.
   ~FakeEngine() override { s_->running = false; }
-  bool Start(const upgrade::SessionConfig& config, std::unique_ptr<upgrade::TransferFile> file) override {
+  rxlink::LinkOpening Open(const rxlink::SessionConfig& config, std::unique_ptr<rxlink::TransferFile> file) override {
     s_->starts.push_back(config);
     s_->startFileLengths.push_back(file ? file->Length() : 0);
     s_->fileHeld = file != nullptr;
-    s_->running = s_->portOpens;
-    return s_->portOpens;
+    rxlink::LinkOpening opening;
+    opening.opened = s_->portOpens;
+    return opening;
+  }
+  bool Run() override {
+    s_->running = true;
+    return true;
   }
   void Stop() override {
     ++s_->stops;
@@ -120,9 +125,9 @@ class FakeEngine : public upgrade::TransferEngine {
     if (s_->callbacks.progress) s_->callbacks.progress(ProgressOp::Position(0));
   }
   bool running() const override { return s_->running; }
-  void SetMode(upgrade::UpgradeMode mode) override { s_->mode = mode; }
+  void SetMode(rxlink::UpgradeMode mode) override { s_->mode = mode; }
   int transferState() const override { return 0; }
-  std::optional<upgrade::OwnEnd> ownEnd() const override { return s_->ownEnd; }
+  std::optional<rxlink::OwnEnd> ownEnd() const override { return s_->ownEnd; }
 
  private:
   std::shared_ptr<Shared> s_;

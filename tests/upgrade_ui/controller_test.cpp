@@ -9,23 +9,24 @@
 
 #include "tests/upgrade_ui/controller_fakes.h"
 #include "tests/upgrade_ui/test_files.h"
-#include "upgrade/serial/status_texts.h"
 #include "upgrade/shell/dialog_texts.h"
 #include "upgrade/shell/upgrade_controller.h"
+#include "upgrade/texts/link_texts.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace upgrade_test {
 namespace {
 
 using upgrade::UpgradeController;
-using upgrade::UpgradeMode;
+using rxlink::UpgradeMode;
 namespace text = upgrade::text;
 
 constexpr ControlEnables kAll{true, true, true, true, true};
 constexpr ControlEnables kRunning{false, false, false, false, true};
 ControlEnables Idle(bool open, bool start) { return {true, true, open, start, false}; }
 
-upgrade::UploadSaveResult Saved(bool written, const std::string& path) {
-  upgrade::UploadSaveResult result;
+rxlink::UploadSaveResult Saved(bool written, const std::string& path) {
+  rxlink::UploadSaveResult result;
   result.written = written;
   result.path = path;
   return result;
@@ -42,7 +43,7 @@ struct Rig {
   bool conversionSucceeds = true;
   std::vector<std::pair<std::string, int>> conversions;
   std::atomic<int> wakes{0};
-  std::vector<upgrade::TransferEnd> ends;
+  std::vector<rxlink::TransferEnd> ends;
   std::unique_ptr<UpgradeController> c;
 
   explicit Rig(bool initialise = true) {
@@ -54,11 +55,11 @@ struct Rig {
       if (conversionSucceeds) WriteFile(dir.file("logo.bin"), ImageFile(1000));
       return conversionSucceeds;
     };
-    services.makeEngine = [this](Prompts&, upgrade::SessionCallbacks callbacks) {
+    services.makeEngine = [this](rxlink::SessionCallbacks callbacks) {
       return std::make_unique<FakeEngine>(engine, std::move(callbacks));
     };
     services.wake = [this] { ++wakes; };
-    services.transferEnded = [this](upgrade::TransferEnd end) { ends.push_back(end); };
+    services.transferEnded = [this](rxlink::TransferEnd end) { ends.push_back(end); };
     c = std::make_unique<UpgradeController>(view, prompts, std::move(services));
     if (initialise) c->Initialise();
     view.controls.portText = "/dev/ttyS0";
@@ -171,7 +172,7 @@ TEST(UpgradeControllerTest, EnablingRulesFollowModesAndEvents) {
          r.OpenGoodFirmware();
          r.c->Start();
          r.engine->running = false;
-         r.engine->callbacks.ended(upgrade::TransferEnd::Completed);
+         r.engine->callbacks.ended(rxlink::TransferEnd::Completed);
          r.c->ProcessPending();
        },
        Idle(true, true)},
@@ -181,7 +182,7 @@ TEST(UpgradeControllerTest, EnablingRulesFollowModesAndEvents) {
          r.c->Start();
          r.engine->callbacks.uploadSaved(Saved(true, r.dir.file("CHAN.SDX")));
          r.engine->running = false;
-         r.engine->callbacks.ended(upgrade::TransferEnd::Completed);
+         r.engine->callbacks.ended(rxlink::TransferEnd::Completed);
          r.c->ProcessPending();
          r.Mode(UpgradeMode::DownloadData);
        },
@@ -346,7 +347,7 @@ TEST(UpgradeControllerTest, PictureIsConvertedForTheChosenLogoAndShownByName) {
     EXPECT_EQ(r.engine->starts[0].mode, mode);
     EXPECT_EQ(r.engine->startFileLengths[0], 1028u);
     EXPECT_EQ(r.view.progress.at(r.view.progress.size() - 2), ProgressOp::Range16(1028 * 4 / 3));
-    r.engine->callbacks.status(text::kSendingSoftware);
+    r.engine->callbacks.status(rxlink::TransferStatus::SendingSoftware);
     EXPECT_EQ(r.view.fileLine, "logo.bin");
   }
 }
@@ -385,7 +386,7 @@ TEST(UpgradeControllerTest, CheckedFileIsSentOnlyInItsOwnMode) {
           r.c->Start();
           r.engine->callbacks.uploadSaved(Saved(true, r.Put("CHAN.SDX", SdxFile(100))));
           r.engine->running = false;
-          r.engine->callbacks.ended(upgrade::TransferEnd::Completed);
+          r.engine->callbacks.ended(rxlink::TransferEnd::Completed);
           r.c->ProcessPending();
           owner = UpgradeMode::DownloadData;
           length = 164;
@@ -523,7 +524,7 @@ TEST(UpgradeControllerTest, StartOpensTheChosenOrTypedPort) {
   const Case cases[] = {{"/dev/ttyUSB0", "/dev/ttyUSB0"}, {"ttyACM3", "/dev/ttyACM3"}, {"  /tmp/rxemu-pty ", "/tmp/rxemu-pty"},
                         {"pts/7", "/dev/pts/7"}, {"COM1", "/dev/COM1"}, {"", ""}};
   for (const Case& testCase : cases) {
-    EXPECT_EQ(upgrade::PortDevicePath(testCase.typed), testCase.device) << testCase.typed;
+    EXPECT_EQ(rxlink::PortDevicePath(testCase.typed), testCase.device) << testCase.typed;
   }
   Rig r;
   r.Mode(UpgradeMode::UploadData);
@@ -558,7 +559,7 @@ TEST(UpgradeControllerTest, WorkerUpdatesWaitForTheWindowThread) {
   ASSERT_TRUE(r.c->Start());
   std::atomic<bool> returned{false};
   std::thread worker([&] {
-    r.engine->callbacks.status(text::kSendingSoftware);
+    r.engine->callbacks.status(rxlink::TransferStatus::SendingSoftware);
     r.engine->callbacks.progress(ProgressOp::Position(256));
     returned = true;
   });
@@ -580,11 +581,11 @@ TEST(UpgradeControllerTest, WorkerUpdatesWaitForTheWindowThread) {
 TEST(UpgradeControllerTest, YesAfterTheTransferEndedShowsItsOwnEnd) {
   struct Case {
     const char* name;
-    upgrade::OwnEnd own;
+    rxlink::OwnEnd own;
   };
   const Case cases[] = {
-      {"done", {upgrade::TransferEnd::Completed, text::kUpgradeDone}},
-      {"failed", {upgrade::TransferEnd::DeviceLost, text::kDeviceLost}},
+      {"done", {rxlink::TransferEnd::Completed, rxlink::TransferStatus::UpgradeDone}},
+      {"failed", {rxlink::TransferEnd::DeviceLost, rxlink::TransferStatus::DeviceLost}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -597,9 +598,9 @@ TEST(UpgradeControllerTest, YesAfterTheTransferEndedShowsItsOwnEnd) {
     r.engine->ownEnd = c.own;
     r.prompts.yesNoAnswers = {true};
     EXPECT_TRUE(r.c->Stop());
-    EXPECT_EQ(r.view.shown.statusText, c.own.status);
+    EXPECT_EQ(r.view.shown.statusText, upgrade::StatusText(*c.own.status));
     EXPECT_EQ(r.c->state().transferEnd, c.own.end);
-    EXPECT_EQ(r.ends, std::vector<upgrade::TransferEnd>{c.own.end});
+    EXPECT_EQ(r.ends, std::vector<rxlink::TransferEnd>{c.own.end});
     EXPECT_EQ(r.view.enables, Idle(true, true));
   }
   // A transfer that was still running is stopped, and that is all.
@@ -610,7 +611,7 @@ TEST(UpgradeControllerTest, YesAfterTheTransferEndedShowsItsOwnEnd) {
   r.prompts.yesNoAnswers = {true};
   EXPECT_TRUE(r.c->Stop());
   EXPECT_EQ(r.view.shown.statusText, text::kSendingSoftware);
-  EXPECT_EQ(r.c->state().transferEnd, upgrade::TransferEnd::Stopped);
+  EXPECT_EQ(r.c->state().transferEnd, rxlink::TransferEnd::Stopped);
   EXPECT_TRUE(r.ends.empty());
 }
 
@@ -619,7 +620,7 @@ TEST(UpgradeControllerTest, StopReleasesAWorkerWaitingOnAnUpdate) {
   r.OpenGoodFirmware();
   ASSERT_TRUE(r.c->Start());
   std::thread worker([&] {
-    r.engine->callbacks.status(text::kErasingFlash);
+    r.engine->callbacks.status(rxlink::TransferStatus::ErasingFlash);
   });
   while (r.wakes.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   r.prompts.yesNoAnswers = {true};
@@ -634,11 +635,11 @@ TEST(UpgradeControllerTest, TransferEndIsWoundUpOnTheWindowThreadOnce) {
   r.OpenGoodFirmware();
   ASSERT_TRUE(r.c->Start());
   r.engine->running = false;
-  std::thread([&] { r.engine->callbacks.ended(upgrade::TransferEnd::Completed); }).join();
+  std::thread([&] { r.engine->callbacks.ended(rxlink::TransferEnd::Completed); }).join();
   EXPECT_EQ(r.view.enables, kRunning);  // not before the window thread handles it
   r.c->ProcessPending();
   EXPECT_EQ(r.view.enables, Idle(true, true));
-  EXPECT_EQ(r.ends, std::vector<upgrade::TransferEnd>{upgrade::TransferEnd::Completed});
+  EXPECT_EQ(r.ends, std::vector<rxlink::TransferEnd>{rxlink::TransferEnd::Completed});
   EXPECT_EQ(r.view.progress.back(), ProgressOp::Position(0));
 }
 
@@ -647,9 +648,9 @@ TEST(UpgradeControllerTest, StaleTransferEndDoesNotStopTheNextTransfer) {
   r.OpenGoodFirmware();
   ASSERT_TRUE(r.c->Start());
   r.engine->running = false;
-  r.engine->callbacks.ended(upgrade::TransferEnd::DeviceLost);  // queued, not yet handled
+  r.engine->callbacks.ended(rxlink::TransferEnd::DeviceLost);  // queued, not yet handled
   ASSERT_TRUE(r.c->Start());  // its stop sequence winds up the first transfer
-  EXPECT_EQ(r.ends, std::vector<upgrade::TransferEnd>{upgrade::TransferEnd::DeviceLost});
+  EXPECT_EQ(r.ends, std::vector<rxlink::TransferEnd>{rxlink::TransferEnd::DeviceLost});
   r.c->ProcessPending();
   EXPECT_EQ(r.view.enables, kRunning);
   EXPECT_TRUE(r.engine->running);
@@ -664,7 +665,7 @@ TEST(UpgradeControllerTest, UploadWriteFailureIsShownFromTheWorkerThroughTheWind
   chdb::SdxHeader header{};
   std::memcpy(header.signature, "CHAN.SDX", 8);
   const uint8_t data[4] = {1, 2, 3, 4};
-  upgrade::UploadSaveResult result;
+  rxlink::UploadSaveResult result;
   std::thread worker([&] { result = r.engine->callbacks.saveUpload(header, data, sizeof data); });
   while (r.prompts.seen.empty()) {
     r.c->ProcessPending();

@@ -19,8 +19,8 @@
 namespace upgrade_test {
 namespace {
 
-using upgrade::ProgressOp;
-using upgrade::UpgradeMode;
+using rxlink::ProgressOp;
+using rxlink::UpgradeMode;
 
 // The receiver emulator as a child process; its first output line is the device path.
 class Rxemu {
@@ -340,7 +340,7 @@ TEST_F(UpgradeDialogEndToEnd, YesAfterTheDownloadFinishedShowsItsEnd) {
   QTest::mouseClick(button("stopButton"), Qt::LeftButton);
   EXPECT_EQ(slow.seen.back(), (RecordedPrompt{"yesno", "Do you really want to stop?", "Upgrade", PromptIcon::Stop}));
   EXPECT_EQ(status()->text(), "Upgrade successfully!");
-  EXPECT_EQ(dialog->controller().state().transferEnd, upgrade::TransferEnd::Completed);
+  EXPECT_EQ(dialog->controller().state().transferEnd, rxlink::TransferEnd::Completed);
   ExpectIdleWithEmptyBar();
   EXPECT_EQ(ReadFile(dir.file("rx-image.bin")), image);
   dialog.reset();  // before the prompts it holds

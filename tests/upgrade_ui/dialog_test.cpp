@@ -31,7 +31,7 @@ namespace upgrade_test {
 namespace {
 
 using upgrade::UpgradeDialog;
-using upgrade::UpgradeMode;
+using rxlink::UpgradeMode;
 
 // A dialog over fake prompts and a fake engine, with two listed ports.
 struct DialogRig {
@@ -51,7 +51,7 @@ struct DialogRig {
     services.listPorts = [] { return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB1"}; };
     services.currentDirectory = [this] { return dir.path(); };
     services.convertLogo = [this](const std::string& p, int k, Prompts& pr) { return convert(p, k, pr); };
-    services.makeEngine = [this](Prompts&, upgrade::SessionCallbacks callbacks) {
+    services.makeEngine = [this](rxlink::SessionCallbacks callbacks) {
       return std::make_unique<FakeEngine>(engine, std::move(callbacks));
     };
     if (rememberPort) services = upgrade::WithRememberedPort(std::move(services));

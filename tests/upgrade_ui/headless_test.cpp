@@ -14,14 +14,14 @@
 
 #include "tests/upgrade_ui/controller_fakes.h"
 #include "tests/upgrade_ui/test_files.h"
-#include "upgrade/serial/status_texts.h"
 #include "upgrade/shell/upgrade_controller.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace upgrade_test {
 namespace {
 
-using upgrade::TransferEnd;
-using upgrade::UpgradeMode;
+using rxlink::TransferEnd;
+using rxlink::UpgradeMode;
 
 // rxemu as a child process; its first output line is the device path.
 class ChildRxemu {
@@ -145,7 +145,7 @@ TEST(HeadlessControllerTest, TransfersRunWithoutAWindow) {
     for (const auto& entry : log)
       if (entry.rfind("status:", 0) == 0) statuses.push_back(entry.substr(7));
     EXPECT_EQ(statuses, testCase.statuses);
-    EXPECT_EQ(view.progress.back(), upgrade::ProgressOp::Position(0));
+    EXPECT_EQ(view.progress.back(), rxlink::ProgressOp::Position(0));
     EXPECT_FALSE(controller.running());
     EXPECT_EQ(view.enables, (ControlEnables{true, true, true, true, false}));
     if (testCase.end == TransferEnd::Completed) {

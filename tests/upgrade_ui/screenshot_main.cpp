@@ -7,8 +7,8 @@
 
 #include "tests/support/fake_prompts.h"
 #include "tests/upgrade_ui/test_files.h"
-#include "upgrade/serial/status_texts.h"
 #include "upgrade/shell/widgets/upgrade_dialog.h"
+#include "upgrade/texts/status_texts.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
   dialog.controller().Open();
   // What the dialog shows while the worker is sending: status, Running controls, progress.
   dialog.SetEnables({false, false, false, false, true});
-  dialog.controller().ApplyProgress(upgrade::ProgressOp::Range32(40028u * 4 / 3));
+  dialog.controller().ApplyProgress(rxlink::ProgressOp::Range32(40028u * 4 / 3));
   dialog.controller().SetStatus(upgrade::text::kSendingSoftware);
-  dialog.controller().ApplyProgress(upgrade::ProgressOp::Position(18944));
+  dialog.controller().ApplyProgress(rxlink::ProgressOp::Position(18944));
   for (int i = 0; i < 20; ++i) QApplication::processEvents();
   const bool saved = dialog.grab().save(QString::fromLocal8Bit(argv[1]));
   dialog.controller().Exit();

@@ -4,7 +4,7 @@
 
 namespace ostrak_cli {
 
-using upgrade::UpgradeMode;
+using rxlink::UpgradeMode;
 
 namespace {
 

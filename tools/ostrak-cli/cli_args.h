@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "upgrade/serial/upgrade_mode.h"
+#include "link/upgrade_mode.h"
 
 namespace ostrak_cli {
 
 struct Args {
   std::string port;                // the first port given
   std::vector<std::string> ports;  // every port, in the order given (--port repeated or a,b,c)
-  std::optional<upgrade::UpgradeMode> mode;
+  std::optional<rxlink::UpgradeMode> mode;
   std::string file;  // the file Open chooses; a picture in the logo modes
   bool usbAdapter = false;
   bool listPorts = false;

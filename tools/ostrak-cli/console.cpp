@@ -26,8 +26,8 @@ void Console::ErrorText(const std::string& text) {
   DrawBar();
 }
 
-void Console::Progress(upgrade::ProgressOp op) {
-  if (op.kind == upgrade::ProgressOp::Kind::Position)
+void Console::Progress(rxlink::ProgressOp op) {
+  if (op.kind == rxlink::ProgressOp::Kind::Position)
     position_ = op.value;
   else
     maximum_ = op.value;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/prompts.h"
-#include "upgrade/serial/transfer_sink.h"
+#include "link/transfer_sink.h"
 #include "upgrade/shell/upgrade_view.h"
 
 namespace ostrak_cli {
@@ -25,7 +25,7 @@ class Console {
   void Line(const std::string& text);       // stdout
   void ErrorLine(const std::string& text);  // stderr
   void ErrorText(const std::string& text);  // stderr, the text's own line breaks
-  void Progress(upgrade::ProgressOp op);
+  void Progress(rxlink::ProgressOp op);
   // Takes the bar off the terminal for good.
   void EndBar();
 
@@ -75,7 +75,7 @@ class ConsoleView : public upgrade::UpgradeView {
   void PushValues(const upgrade::DialogValues& values) override;
   void SetFileLine(const std::string& text) override { console_.Line(text); }
   void SetEnables(const upgrade::ControlEnables&) override {}
-  void ApplyProgress(upgrade::ProgressOp op) override { console_.Progress(op); }
+  void ApplyProgress(rxlink::ProgressOp op) override { console_.Progress(op); }
   void SetBusy(bool) override {}
   void ShowCheckingWindow(const std::string& text) override;
   void CloseCheckingWindow() override {}

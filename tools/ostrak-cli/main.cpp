@@ -33,25 +33,27 @@
 #include <string>
 
 #include "cli_args.h"
-#include "console.h"
-#include "several_ports.h"
-#include "upgrade/logo/convert_logo.h"
 #include "common/files/input_file.h"
-#include "upgrade/serial/database_exchange.h"
-#include "upgrade/serial/file_checks.h"
-#include "upgrade/serial/port_list.h"
-#include "upgrade/serial/port_problem.h"
-#include "upgrade/serial/receiver_backups.h"
-#include "upgrade/serial/serial_port.h"
-#include "upgrade/serial/status_texts.h"
+#include "common/link_reasons.h"
+#include "console.h"
+#include "link/database_exchange.h"
+#include "link/port_list.h"
+#include "link/port_problem.h"
+#include "link/receiver_backups.h"
+#include "link/serial_port.h"
+#include "several_ports.h"
+#include "upgrade/files/file_checks.h"
+#include "upgrade/logo/convert_logo.h"
 #include "upgrade/shell/dialog_texts.h"
 #include "upgrade/shell/upgrade_controller.h"
+#include "upgrade/texts/link_texts.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace {
 
 using namespace ostrak_cli;
-using upgrade::TransferEnd;
-using upgrade::UpgradeMode;
+using rxlink::TransferEnd;
+using rxlink::UpgradeMode;
 
 enum ExitCode {
   kOk = 0,
@@ -80,8 +82,13 @@ class PortWatchingEngine : public upgrade::TransferEngine {
  public:
   explicit PortWatchingEngine(std::unique_ptr<upgrade::TransferEngine> inner) : inner_(std::move(inner)) {}
 
-  bool Start(const upgrade::SessionConfig& config, std::unique_ptr<upgrade::TransferFile> file) override {
-    const bool started = inner_->Start(config, std::move(file));
+  rxlink::LinkOpening Open(const rxlink::SessionConfig& config, std::unique_ptr<rxlink::TransferFile> file) override {
+    rxlink::LinkOpening opening = inner_->Open(config, std::move(file));
+    portRefused_ = !opening.opened;
+    return opening;
+  }
+  bool Run() override {
+    const bool started = inner_->Run();
     portRefused_ = !started;
     return started;
   }
@@ -89,7 +96,7 @@ class PortWatchingEngine : public upgrade::TransferEngine {
   bool running() const override { return inner_->running(); }
   void SetMode(UpgradeMode mode) override { inner_->SetMode(mode); }
   int transferState() const override { return inner_->transferState(); }
-  std::optional<upgrade::OwnEnd> ownEnd() const override { return inner_->ownEnd(); }
+  std::optional<rxlink::OwnEnd> ownEnd() const override { return inner_->ownEnd(); }
 
   bool portRefused() const { return portRefused_; }
 
@@ -99,7 +106,7 @@ class PortWatchingEngine : public upgrade::TransferEngine {
 };
 
 int ListPortsCommand(ConsolePrompts& prompts) {
-  const auto ports = upgrade::ListPorts();
+  const auto ports = rxlink::ListPorts();
   if (ports.empty()) {
     prompts.message(upgrade::text::kNoPorts, "", PromptIcon::None);
     return kPortFailed;
@@ -149,12 +156,16 @@ int ReadReceiverDatabase(const Args& args, Console& console, ConsolePrompts& pro
     }
     (void)!::write(gWakePipe[1], &kWakeByte, 1);
   };
-  upgrade::DatabaseExchange exchange(
-      prompts, {.status = [&](const std::string& text) { hand([&console, text] { console.Line(text); }); },
-                .progress = [&](upgrade::ProgressOp op) { hand([&console, op] { console.Progress(op); }); },
-                .ended = [&](TransferEnd e) { hand([&end, e] { end = e; }); }});
-  const upgrade::ExchangeConfig config{upgrade::PortDevicePath(args.port), args.usbAdapter, args.stallTimeoutMs};
-  if (!exchange.StartUpload(config)) return kPortFailed;
+  rxlink::DatabaseExchange exchange(
+      {.status = [&](rxlink::TransferStatus status) {
+         hand([&console, status] { console.Line(upgrade::StatusText(status)); });
+       },
+       .progress = [&](rxlink::ProgressOp op) { hand([&console, op] { console.Progress(op); }); },
+       .ended = [&](TransferEnd e) { hand([&end, e] { end = e; }); }});
+  const rxlink::ExchangeConfig config{rxlink::PortDevicePath(args.port), args.usbAdapter, args.stallTimeoutMs};
+  const rxlink::LinkOpening opening = exchange.OpenUpload(config);
+  upgrade::TellLinkOpening(prompts, opening);
+  if (!opening.opened || !exchange.Run()) return kPortFailed;
   for (;;) {
     const bool stopAsked = WaitForWake();
     std::deque<std::function<void()>> updates;
@@ -165,13 +176,13 @@ int ReadReceiverDatabase(const Args& args, Console& console, ConsolePrompts& pro
     for (auto& update : updates) update();
     if (end) break;
     if (stopAsked) {
-      exchange.Stop(false);
+      exchange.Stop();
       console.EndBar();
       console.Line("Stopped.");
       return kStopped;
     }
   }
-  exchange.Stop(false);
+  exchange.Stop();
   console.EndBar();
   if (*end != TransferEnd::Completed) return kTransferFailed;
   file = exchange.TakeUploaded();
@@ -197,8 +208,8 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   PortWatchingEngine* engine = nullptr;
   upgrade::ControllerServices services;
   services.listPorts = [&] { return std::vector<std::string>{args.port}; };
-  services.makeEngine = [&](Prompts& workerPrompts, upgrade::SessionCallbacks callbacks) {
-    auto watching = std::make_unique<PortWatchingEngine>(upgrade::MakeSessionEngine(workerPrompts, std::move(callbacks)));
+  services.makeEngine = [&](rxlink::SessionCallbacks callbacks) {
+    auto watching = std::make_unique<PortWatchingEngine>(upgrade::MakeSessionEngine(std::move(callbacks)));
     engine = watching.get();
     return std::unique_ptr<upgrade::TransferEngine>(std::move(watching));
   };
@@ -211,10 +222,12 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   controller.Initialise();
   controller.ChangeMode(*args.mode);
   // The port first: a device that cannot be used is no reason to check or convert a file.
-  const std::string device = upgrade::PortDevicePath(args.port);
-  if (const int error = upgrade::SerialPort::Probe(device); error != 0) {
-    prompts.messageWithDetail(upgrade::text::kPortOccupied, upgrade::PortFailureReason(device, error), "",
-                              PromptIcon::Stop);
+  const std::string device = rxlink::PortDevicePath(args.port);
+  if (const int error = rxlink::SerialPort::Probe(device); error != 0) {
+    prompts.messageWithDetail(upgrade::text::kPortOccupied,
+                              common::PortFailureReason(rxlink::DescribePortProblem(
+                                  rxlink::PortOpenProblem::Kind::Occupied, device, error)),
+                              "", PromptIcon::Stop);
     return kPortFailed;
   }
   if (!args.file.empty()) {
@@ -230,9 +243,10 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
     // nothing is sent.
     std::vector<uint8_t> held;
     if (const int status = ReadReceiverDatabase(args, console, prompts, held); status != kOk) return status;
-    const upgrade::BackupWrite backup = upgrade::WriteReceiverBackup(args.backupFolder, std::time(nullptr), held);
+    const rxlink::BackupWrite backup = rxlink::WriteReceiverBackup(args.backupFolder, std::time(nullptr), held);
     if (!backup.written) {
-      console.ErrorLine("ostrak-cli: the receiver's database was not kept, so nothing is sent: " + backup.error);
+      console.ErrorLine("ostrak-cli: the receiver's database was not kept, so nothing is sent: " +
+                        common::BackupWriteReason(backup));
       return kNotWritten;
     }
     console.Line("Backup: " + backup.path);
@@ -265,7 +279,7 @@ int TransferCommand(const Args& args, Console& console, ConsolePrompts& prompts)
   // Under the same rules as when it was sent: a file swapped for a FIFO meanwhile never blocks.
   const files::InputFile sent =
       files::ReadInputFile(args.file, upgrade::TransferFileLimit(UpgradeMode::DownloadData));
-  const std::string difference = upgrade::FirstSdxDifference(sent.bytes, readBack);
+  const std::string difference = common::SdxDifferenceText(rxlink::FirstSdxDifference(sent.bytes, readBack));
   if (!difference.empty()) {
     console.ErrorLine("ostrak-cli: the receiver does not hold the list that was sent: " + difference);
     return kReadBackDiffers;

@@ -8,16 +8,18 @@
 #include <ctime>
 #include <utility>
 
-#include "upgrade/serial/database_exchange.h"
-#include "upgrade/serial/port_list.h"
-#include "upgrade/serial/receiver_backups.h"
-#include "upgrade/serial/status_texts.h"
-#include "upgrade/serial/transfer_session.h"
+#include "common/link_reasons.h"
+#include "link/database_exchange.h"
+#include "link/port_list.h"
+#include "link/receiver_backups.h"
+#include "link/transfer_session.h"
+#include "upgrade/texts/link_texts.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace ostrak_cli {
 
-using upgrade::TransferEnd;
-using upgrade::UpgradeMode;
+using rxlink::TransferEnd;
+using rxlink::UpgradeMode;
 
 std::string DeviceName(const std::string& devicePath) {
   std::string path = devicePath;
@@ -92,7 +94,7 @@ std::string MakeFolder(const std::string& folder) {
 
 PortRun::PortRun(std::string portText, const PortPlan& plan, std::function<void()> wake)
     : portText_(std::move(portText)),
-      devicePath_(upgrade::PortDevicePath(portText_)),
+      devicePath_(rxlink::PortDevicePath(portText_)),
       name_(DeviceName(devicePath_)),
       plan_(plan),
       wake_(std::move(wake)),
@@ -188,7 +190,7 @@ PortOutcome PortRun::Work() {
   if (!plan_.verify) return PortOutcome{.status = kPortOk, .result = "done"};
   std::vector<uint8_t> readBack;
   if (auto failed = ReadDatabase("reading back", readBack)) return *failed;
-  const std::string difference = upgrade::FirstSdxDifference(*plan_.file, readBack);
+  const std::string difference = common::SdxDifferenceText(rxlink::FirstSdxDifference(*plan_.file, readBack));
   if (!difference.empty())
     return Failure(kPortReadBackDiffers, "the receiver does not hold the list that was sent: " + difference);
   return PortOutcome{.status = kPortOk, .result = "verified"};
@@ -197,50 +199,55 @@ PortOutcome PortRun::Work() {
 std::optional<PortOutcome> PortRun::ReadBackup() {
   std::vector<uint8_t> held;
   if (auto failed = ReadDatabase("reading the backup", held)) return failed;
-  const upgrade::BackupWrite backup =
-      upgrade::WriteReceiverBackup(plan_.backupFolder + "/" + name_, std::time(nullptr), held);
+  const rxlink::BackupWrite backup =
+      rxlink::WriteReceiverBackup(plan_.backupFolder + "/" + name_, std::time(nullptr), held);
   if (!backup.written)
-    return Failure(kPortNotWritten, "the receiver's database was not kept, so nothing was sent: " + backup.error);
+    return Failure(kPortNotWritten, "the receiver's database was not kept, so nothing was sent: " +
+                                        common::BackupWriteReason(backup));
   Post(Event::Kind::Note, "Backup: " + backup.path);
   return std::nullopt;
 }
 
 std::optional<PortOutcome> PortRun::Send() {
   if (stopAsked_) return Failure(kPortStopped, "stopped");
-  upgrade::SessionConfig config;
+  rxlink::SessionConfig config;
   config.portPath = devicePath_;
   config.mode = plan_.mode;
   config.usbAdapter = plan_.usbAdapter;
   config.stallTimeoutMs = plan_.stallTimeoutMs;
-  std::optional<upgrade::UploadSaveResult> saved;
+  std::optional<rxlink::UploadSaveResult> saved;
   if (plan_.mode == UpgradeMode::UploadData) {
     config.uploadDirectory = name_;
     if (const std::string problem = MakeFolder(name_); !problem.empty()) return Failure(kPortNotWritten, problem);
   }
-  upgrade::SessionCallbacks callbacks;
-  callbacks.status = [this](const std::string& text) { Post(Event::Kind::Status, text); };
-  callbacks.progress = [this](upgrade::ProgressOp op) {
+  rxlink::SessionCallbacks callbacks;
+  callbacks.status = [this](rxlink::TransferStatus status) { Post(Event::Kind::Status, upgrade::StatusText(status)); };
+  callbacks.progress = [this](rxlink::ProgressOp op) {
     if (plan_.mode != UpgradeMode::UploadData) return;
-    if (op.kind == upgrade::ProgressOp::Kind::Position) {
+    if (op.kind == rxlink::ProgressOp::Kind::Position) {
       received_ = op.value;
     } else {
       receiveTotal_ = op.value;
     }
   };
-  callbacks.uploadSaved = [&saved](const upgrade::UploadSaveResult& result) { saved = result; };
+  callbacks.uploadSaved = [this, &saved](const rxlink::UploadSaveResult& result) {
+    upgrade::TellUploadSaveProblem(*prompts_, result);
+    saved = result;
+  };
   callbacks.ended = [this](TransferEnd end) { OnEnded(end); };
 
   ResetEnd();
   SetState("opening the port");
-  upgrade::TransferSession session(*prompts_, std::move(callbacks));
-  std::unique_ptr<upgrade::TransferFile> file;
+  rxlink::TransferSession session(std::move(callbacks));
+  std::unique_ptr<rxlink::TransferFile> file;
   if (plan_.file) file = std::make_unique<SharedBytesFile>(plan_.file, filePosition_);
-  if (!session.Start(config, std::move(file)))
-    return Failure(kPortUnusable, prompts_->Take("the port cannot be used"));
-  TransferEnd end = WaitForEnd([&session] { session.Stop(false); });
+  const rxlink::LinkOpening opening = session.Open(config, std::move(file));
+  upgrade::TellLinkOpening(*prompts_, opening);
+  if (!opening.opened || !session.Run()) return Failure(kPortUnusable, prompts_->Take("the port cannot be used"));
+  TransferEnd end = WaitForEnd([&session] { session.Stop(); });
   if (end == TransferEnd::Stopped)
     if (const auto own = session.ownEnd()) end = own->end;  // the receiver had answered the last step
-  session.Stop(false);
+  session.Stop();
   if (end != TransferEnd::Completed) return Failure(EndStatus(end), EndReason(end));
   if (plan_.mode == UpgradeMode::UploadData) {
     if (!saved || !saved->written)
@@ -254,13 +261,14 @@ std::optional<PortOutcome> PortRun::ReadDatabase(const char* step, std::vector<u
   if (stopAsked_) return Failure(kPortStopped, "stopped");
   ResetEnd();
   SetState(step);
-  upgrade::DatabaseExchange exchange(*prompts_, {.status = {}, .progress = {},
-                                                 .ended = [this](TransferEnd end) { OnEnded(end); }});
-  const upgrade::ExchangeConfig config{devicePath_, plan_.usbAdapter, plan_.stallTimeoutMs};
-  if (!exchange.StartUpload(config))
+  rxlink::DatabaseExchange exchange({.status = {}, .progress = {}, .ended = [this](TransferEnd end) { OnEnded(end); }});
+  const rxlink::ExchangeConfig config{devicePath_, plan_.usbAdapter, plan_.stallTimeoutMs};
+  const rxlink::LinkOpening opening = exchange.OpenUpload(config);
+  upgrade::TellLinkOpening(*prompts_, opening);
+  if (!opening.opened || !exchange.Run())
     return Failure(kPortUnusable, std::string(step) + ": " + prompts_->Take("the port cannot be used"));
-  const TransferEnd end = WaitForEnd([&exchange] { exchange.Stop(false); });
-  exchange.Stop(false);
+  const TransferEnd end = WaitForEnd([&exchange] { exchange.Stop(); });
+  exchange.Stop();
   if (end != TransferEnd::Completed) return Failure(EndStatus(end), std::string(step) + ": " + EndReason(end));
   database = exchange.TakeUploaded();
   return std::nullopt;

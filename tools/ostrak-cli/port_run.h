@@ -17,15 +17,15 @@
 #include <thread>
 #include <vector>
 
+#include "link/transfer_sink.h"
+#include "link/upgrade_mode.h"
 #include "shared_bytes_file.h"
-#include "upgrade/serial/transfer_sink.h"
-#include "upgrade/serial/upgrade_mode.h"
 
 namespace ostrak_cli {
 
 // What every port does; the same for all of them.
 struct PortPlan {
-  upgrade::UpgradeMode mode = upgrade::UpgradeMode::DownloadSoftware;
+  rxlink::UpgradeMode mode = rxlink::UpgradeMode::DownloadSoftware;
   SharedBytes file;  // the checked file or logo.bin; null for an upload
   bool usbAdapter = false;
   int stallTimeoutMs = 0;
@@ -88,9 +88,9 @@ class PortRun {
   std::optional<PortOutcome> ReadDatabase(const char* step, std::vector<uint8_t>& database);
   // Waits until the step's transfer ends by itself or a stop is asked for; stop then runs the
   // stop sequence. An end the transfer reached while being stopped still counts.
-  upgrade::TransferEnd WaitForEnd(const std::function<void()>& stop);
+  rxlink::TransferEnd WaitForEnd(const std::function<void()>& stop);
   void ResetEnd();
-  void OnEnded(upgrade::TransferEnd end);
+  void OnEnded(rxlink::TransferEnd end);
   void Post(Event::Kind kind, const std::string& text);
   void SetState(const std::string& state);
   PortOutcome Failure(int status, const std::string& reason) const;
@@ -105,7 +105,7 @@ class PortRun {
 
   std::mutex endMutex_;
   std::condition_variable endChanged_;
-  std::optional<upgrade::TransferEnd> end_;
+  std::optional<rxlink::TransferEnd> end_;
 
   mutable std::mutex shownMutex_;
   std::string state_;

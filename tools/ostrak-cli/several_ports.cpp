@@ -10,18 +10,18 @@
 #include <cstring>
 #include <memory>
 
+#include "link/port_list.h"
 #include "port_run.h"
 #include "progress_board.h"
+#include "upgrade/files/file_checks.h"
 #include "upgrade/logo/convert_logo.h"
 #include "upgrade/logo/picture_file.h"
-#include "upgrade/serial/file_checks.h"
-#include "upgrade/serial/port_list.h"
-#include "upgrade/serial/status_texts.h"
 #include "upgrade/shell/dialog_texts.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace ostrak_cli {
 
-using upgrade::UpgradeMode;
+using rxlink::UpgradeMode;
 
 namespace {
 
@@ -62,7 +62,7 @@ PreparedFile ReadCheckedFile(UpgradeMode mode, const std::string& path, Console&
                               upgrade::text::kCaptionUpgrade, PromptIcon::Stop);
     return {.status = 1, .bytes = nullptr};
   }
-  upgrade::MemoryTransferFile checked(input.bytes);
+  rxlink::MemoryTransferFile checked(input.bytes);
   std::vector<uint8_t> dataBuffer;
   const bool database = mode == UpgradeMode::DownloadData;
   if (!(database ? upgrade::CheckDatabaseFile(checked, dataBuffer) : upgrade::CheckImageFile(checked))) {
@@ -79,7 +79,7 @@ PreparedFile ReadCheckedFile(UpgradeMode mode, const std::string& path, Console&
 // dialog's Open refuses it (status 1, as with one port).
 PreparedFile ConvertedLogo(UpgradeMode mode, const std::string& picture, Console& console, Prompts& prompts) {
   files::InputFile refusal;
-  if (!upgrade::OpenTransferFile(picture, logo::kPictureFileLimit, &refusal)) {
+  if (!rxlink::OpenTransferFile(picture, logo::kPictureFileLimit, &refusal)) {
     prompts.messageWithDetail(upgrade::text::kAbort, upgrade::FileRefusalText(picture, refusal, mode),
                               upgrade::text::kCaptionFirmware, PromptIcon::Stop);
     return {.status = 1, .bytes = nullptr};
@@ -122,7 +122,7 @@ std::string SeveralPortsProblem(const std::vector<std::string>& ports) {
   };
   std::vector<Seen> seen;
   for (const std::string& port : ports) {
-    const std::string path = upgrade::PortDevicePath(port);
+    const std::string path = rxlink::PortDevicePath(port);
     Seen now{port, DeviceName(path), false, {}};
     now.found = ::stat(path.c_str(), &now.st) == 0;
     if (now.found && S_ISREG(now.st.st_mode)) return "--port " + port + " is a regular file, not a serial device";
@@ -130,7 +130,7 @@ std::string SeveralPortsProblem(const std::vector<std::string>& ports) {
     for (const Seen& before : seen) {
       const bool sameDevice = before.found && now.found && before.st.st_dev == now.st.st_dev &&
                               before.st.st_ino == now.st.st_ino;
-      if (sameDevice || upgrade::PortDevicePath(before.port) == path)
+      if (sameDevice || rxlink::PortDevicePath(before.port) == path)
         return "--port " + port + " names the same device as " + before.port + "; give each port once";
       if (before.name == now.name)
         return "--port " + before.port + " and " + port + " share the device name \"" + now.name +
@@ -150,7 +150,7 @@ int SeveralPortsCommand(const Args& args, Console& console, ConsolePrompts& prom
       prompts.message(upgrade::text::kSelectFileFirst, upgrade::text::kCaptionUpgrade, PromptIcon::None);
       return 1;
     }
-    const PreparedFile prepared = upgrade::IsLogoMode(mode) ? ConvertedLogo(mode, args.file, console, prompts)
+    const PreparedFile prepared = rxlink::IsLogoMode(mode) ? ConvertedLogo(mode, args.file, console, prompts)
                                                             : ReadCheckedFile(mode, args.file, console, prompts);
     if (prepared.status != 0) return prepared.status;
     plan.file = prepared.bytes;

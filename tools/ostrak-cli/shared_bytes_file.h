@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "upgrade/serial/transfer_file.h"
+#include "link/transfer_file.h"
 
 namespace ostrak_cli {
 
 using SharedBytes = std::shared_ptr<const std::vector<uint8_t>>;
 
-class SharedBytesFile : public upgrade::TransferFile {
+class SharedBytesFile : public rxlink::TransferFile {
  public:
   // position is where the reads have got to; it must outlive the file.
   SharedBytesFile(SharedBytes bytes, std::atomic<uint64_t>& position) : bytes_(std::move(bytes)), position_(position) {

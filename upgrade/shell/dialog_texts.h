@@ -1,5 +1,5 @@
 // Texts of the upgrade dialog itself; the texts of the transfers and file checks live in
-// upgrade/serial/status_texts.h.
+// upgrade/texts/status_texts.h.
 #pragma once
 
 namespace upgrade::text {

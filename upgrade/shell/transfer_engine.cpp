@@ -5,24 +5,25 @@ namespace {
 
 class SessionEngine : public TransferEngine {
  public:
-  SessionEngine(Prompts& prompts, SessionCallbacks callbacks) : session_(prompts, std::move(callbacks)) {}
-  bool Start(const SessionConfig& config, std::unique_ptr<TransferFile> file) override {
-    return session_.Start(config, std::move(file));
+  explicit SessionEngine(rxlink::SessionCallbacks callbacks) : session_(std::move(callbacks)) {}
+  rxlink::LinkOpening Open(const rxlink::SessionConfig& config, std::unique_ptr<rxlink::TransferFile> file) override {
+    return session_.Open(config, std::move(file));
   }
-  void Stop() override { session_.Stop(false); }
+  bool Run() override { return session_.Run(); }
+  void Stop() override { session_.Stop(); }
   bool running() const override { return session_.running(); }
-  void SetMode(UpgradeMode mode) override { session_.SetMode(mode); }
+  void SetMode(rxlink::UpgradeMode mode) override { session_.SetMode(mode); }
   int transferState() const override { return session_.transferState(); }
-  std::optional<OwnEnd> ownEnd() const override { return session_.ownEnd(); }
+  std::optional<rxlink::OwnEnd> ownEnd() const override { return session_.ownEnd(); }
 
  private:
-  TransferSession session_;
+  rxlink::TransferSession session_;
 };
 
 }  // namespace
 
-std::unique_ptr<TransferEngine> MakeSessionEngine(Prompts& prompts, SessionCallbacks callbacks) {
-  return std::make_unique<SessionEngine>(prompts, std::move(callbacks));
+std::unique_ptr<TransferEngine> MakeSessionEngine(rxlink::SessionCallbacks callbacks) {
+  return std::make_unique<SessionEngine>(std::move(callbacks));
 }
 
 }  // namespace upgrade

@@ -3,17 +3,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include "link/port_list.h"
+#include "upgrade/files/file_checks.h"
 #include "upgrade/logo/convert_logo.h"
 #include "upgrade/logo/picture_file.h"
-#include "upgrade/serial/file_checks.h"
-#include "upgrade/serial/port_list.h"
-#include "upgrade/serial/status_texts.h"
 #include "upgrade/shell/dialog_texts.h"
+#include "upgrade/texts/link_texts.h"
+#include "upgrade/texts/status_texts.h"
 
 namespace upgrade {
 
 bool StartHasFile(const UpgradeDialogState& state) {
-  if (state.mode == UpgradeMode::UploadData) return true;
+  if (state.mode == rxlink::UpgradeMode::UploadData) return true;
   return state.checkedFile && state.checkedFile->mode == state.mode;
 }
 
@@ -33,57 +34,37 @@ std::string AbsolutePath(const std::string& path) {
 
 }  // namespace
 
-// Messages that a transfer's worker shows (the upload's "Can't write the file!") are shown
-// by the window's thread while the worker waits.
-class UpgradeController::WorkerPrompts : public Prompts {
- public:
-  WorkerPrompts(Prompts& inner, UiBridge& bridge) : inner_(inner), bridge_(bridge) {}
-  void message(const std::string& text, const std::string& caption, PromptIcon icon) override {
-    bridge_.Call([this, text, caption, icon] { inner_.message(text, caption, icon); });
-  }
-  void messageWithDetail(const std::string& text, const std::string& detail, const std::string& caption,
-                         PromptIcon icon) override {
-    bridge_.Call([this, text, detail, caption, icon] { inner_.messageWithDetail(text, detail, caption, icon); });
-  }
-  bool askYesNo(const std::string& text, const std::string& caption, PromptIcon icon) override {
-    bool answer = false;
-    bridge_.Call([&] { answer = inner_.askYesNo(text, caption, icon); });
-    return answer;
-  }
-  std::optional<std::string> askOpenPath(const std::string&, const std::string&) override { return std::nullopt; }
-  std::optional<std::string> askSavePath(const std::string&, const std::string&) override { return std::nullopt; }
-
- private:
-  Prompts& inner_;
-  UiBridge& bridge_;
-};
-
 UpgradeController::UpgradeController(UpgradeView& view, Prompts& prompts, ControllerServices services)
     : view_(view), prompts_(prompts), services_(std::move(services)), bridge_(services_.wake) {
-  if (!services_.listPorts) services_.listPorts = [] { return ListPorts(); };
+  if (!services_.listPorts) services_.listPorts = [] { return rxlink::ListPorts(); };
   if (!services_.convertLogo)
     services_.convertLogo = [](const std::string& picture, int kind, Prompts& p) {
       return logo::ConvertLogo(picture, kind, p);
     };
   if (!services_.currentDirectory) services_.currentDirectory = CurrentDirectory;
   if (!services_.makeEngine) services_.makeEngine = MakeSessionEngine;
-  workerPrompts_ = std::make_unique<WorkerPrompts>(prompts_, bridge_);
 
-  SessionCallbacks callbacks;
-  callbacks.status = [this](const std::string& text) { bridge_.Call([this, text] { SetStatus(text); }); };
-  callbacks.progress = [this](ProgressOp op) { bridge_.Call([this, op] { ApplyProgress(op); }); };
+  rxlink::SessionCallbacks callbacks;
+  callbacks.status = [this](rxlink::TransferStatus status) {
+    bridge_.Call([this, status] { SetStatus(StatusText(status)); });
+  };
+  callbacks.progress = [this](rxlink::ProgressOp op) { bridge_.Call([this, op] { ApplyProgress(op); }); };
   callbacks.saveUpload = [this](const chdb::SdxHeader& header, const uint8_t* data, std::size_t count) {
     // startDirectory is fixed at initialisation, before any worker exists.
-    return SaveUploadedDatabase(state_.startDirectory, header, data, count, *workerPrompts_);
+    const rxlink::UploadSaveResult result = rxlink::SaveUploadedDatabase(state_.startDirectory, header, data, count);
+    // A failure is told by the window's thread while the worker waits.
+    if (result.problem != rxlink::UploadSaveResult::Problem::None)
+      bridge_.Call([this, &result] { TellUploadSaveProblem(prompts_, result); });
+    return result;
   };
-  callbacks.uploadSaved = [this](const UploadSaveResult& result) {
+  callbacks.uploadSaved = [this](const rxlink::UploadSaveResult& result) {
     bridge_.Call([this, result] { OnUploadSaved(result); });
   };
-  callbacks.ended = [this](TransferEnd end) {
+  callbacks.ended = [this](rxlink::TransferEnd end) {
     const unsigned generation = generation_.load();
     bridge_.Post([this, generation, end] { OnTransferEnded(generation, end); });
   };
-  engine_ = services_.makeEngine(*workerPrompts_, std::move(callbacks));
+  engine_ = services_.makeEngine(std::move(callbacks));
 }
 
 UpgradeController::~UpgradeController() {
@@ -97,7 +78,7 @@ UpgradeController::~UpgradeController() {
 void UpgradeController::Initialise() {
   state_.startDirectory = services_.currentDirectory();
   SetStatus(text::kUnconnect);
-  state_.mode = UpgradeMode::DownloadSoftware;
+  state_.mode = rxlink::UpgradeMode::DownloadSoftware;
   view_.SelectMode(0);
   engine_->SetMode(state_.mode);
   state_.ports = services_.listPorts();
@@ -131,7 +112,7 @@ void UpgradeController::SelectPort(int index) {
   if (index >= 0 && static_cast<std::size_t>(index) < state_.ports.size()) state_.portText = state_.ports[index];
 }
 
-void UpgradeController::ChangeMode(UpgradeMode mode) {
+void UpgradeController::ChangeMode(rxlink::UpgradeMode mode) {
   state_.mode = mode;
   engine_->SetMode(mode);
   // The file line shows what Start would send in this mode, and nothing for a file that was
@@ -162,7 +143,7 @@ void UpgradeController::ShowFile(const std::string& text) {
 ControlEnables UpgradeController::IdleEnables() const {
   return {.portList = true,
           .modeList = true,
-          .open = state_.mode != UpgradeMode::UploadData,
+          .open = state_.mode != rxlink::UpgradeMode::UploadData,
           .start = StartHasFile(state_),
           .stop = false};
 }
@@ -178,9 +159,9 @@ void UpgradeController::SetStatus(const std::string& text) {
   view_.PushValues({state_.statusText, state_.filePath, state_.baudText, state_.usbAdapter});
 }
 
-void UpgradeController::ApplyProgress(ProgressOp op) {
+void UpgradeController::ApplyProgress(rxlink::ProgressOp op) {
   if (shuttingDown_) return;
-  if (op.kind == ProgressOp::Kind::Position)
+  if (op.kind == rxlink::ProgressOp::Kind::Position)
     state_.progressPosition = op.value;
   else
     state_.progressMaximum = op.value;
@@ -189,21 +170,21 @@ void UpgradeController::ApplyProgress(ProgressOp op) {
 
 void UpgradeController::Open() {
   if (engine_->running()) return;
-  if (state_.mode == UpgradeMode::UploadData) return;
-  if (IsLogoMode(state_.mode))
+  if (state_.mode == rxlink::UpgradeMode::UploadData) return;
+  if (rxlink::IsLogoMode(state_.mode))
     OpenPicture();
   else
     OpenCheckedFile();
 }
 
 void UpgradeController::OpenCheckedFile() {
-  const bool database = state_.mode == UpgradeMode::DownloadData;
+  const bool database = state_.mode == rxlink::UpgradeMode::DownloadData;
   ReadControls();
   auto chosen = prompts_.askOpenPath(text::kSelectFileTitle, database ? text::kDatabaseFilter : text::kSoftwareFilter);
   if (!chosen) return;
   const std::string path = AbsolutePath(*chosen);
   files::InputFile refusal;
-  auto file = OpenTransferFile(path, TransferFileLimit(state_.mode), &refusal);
+  auto file = rxlink::OpenTransferFile(path, TransferFileLimit(state_.mode), &refusal);
   if (!file) {
     prompts_.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, state_.mode), text::kCaptionUpgrade,
                                PromptIcon::Stop);
@@ -224,7 +205,7 @@ void UpgradeController::OpenCheckedFile() {
     if (!database) {
       // Start must not stay offered for a firmware file that was just refused, nor for any
       // other image: the refusal clears what the image modes had ready.
-      if (state_.checkedFile && IsImageMode(state_.checkedFile->mode)) state_.checkedFile.reset();
+      if (state_.checkedFile && rxlink::IsImageMode(state_.checkedFile->mode)) state_.checkedFile.reset();
       ControlEnables enables = state_.enables;
       enables.start = false;
       SetEnables(enables);
@@ -244,12 +225,12 @@ void UpgradeController::OpenPicture() {
   if (!chosen) return;
   const std::string path = AbsolutePath(*chosen);
   files::InputFile refusal;
-  if (!OpenTransferFile(path, logo::kPictureFileLimit, &refusal)) {
+  if (!rxlink::OpenTransferFile(path, logo::kPictureFileLimit, &refusal)) {
     prompts_.messageWithDetail(text::kAbort, FileRefusalText(path, refusal, state_.mode), text::kCaptionFirmware,
                                PromptIcon::Stop);
     return;
   }
-  state_.logoKind = state_.mode == UpgradeMode::DownloadStartLogo ? 0 : 1;
+  state_.logoKind = state_.mode == rxlink::UpgradeMode::DownloadStartLogo ? 0 : 1;
   state_.filePath = path;
 
   view_.SetBusy(true);
@@ -262,7 +243,7 @@ void UpgradeController::OpenPicture() {
   if (!converted) {
     prompts_.message(text::kPictureNotSupported, text::kCaptionFirmware, PromptIcon::Stop);
     // An earlier "logo.bin" is still on disk; Start must not send it in this picture's place.
-    if (state_.checkedFile && IsImageMode(state_.checkedFile->mode)) state_.checkedFile.reset();
+    if (state_.checkedFile && rxlink::IsImageMode(state_.checkedFile->mode)) state_.checkedFile.reset();
     ControlEnables enables = state_.enables;
     enables.start = false;
     SetEnables(enables);
@@ -271,7 +252,7 @@ void UpgradeController::OpenPicture() {
   // "logo.bin" now holds this mode's logo, whatever it held before: it is this mode's file only.
   state_.checkedFile = CheckedFile{state_.mode, logo::kLogoFileName, path};
   SetEnables(IdleEnables());
-  view_.SetFileLine(FileNameOf(path));
+  view_.SetFileLine(rxlink::FileNameOf(path));
   view_.Repaint();
 }
 
@@ -293,15 +274,16 @@ bool UpgradeController::Start() {
     prompts_.message(text::kSelectFileFirst, text::kCaptionUpgrade, PromptIcon::None);
     return false;
   }
-  const std::string checkedPath = state_.mode == UpgradeMode::UploadData ? std::string() : state_.checkedFile->path;
+  const std::string checkedPath =
+      state_.mode == rxlink::UpgradeMode::UploadData ? std::string() : state_.checkedFile->path;
   auto opened = OpenForTransfer(state_.mode, checkedPath, services_.currentDirectory(), prompts_);
   if (!opened) return false;
-  if (IsLogoMode(state_.mode)) state_.filePath = state_.checkedFile->shown = logo::kLogoFileName;
+  if (rxlink::IsLogoMode(state_.mode)) state_.filePath = state_.checkedFile->shown = logo::kLogoFileName;
   ApplyProgress(opened->range);
-  ApplyProgress(ProgressOp::Position(0));
+  ApplyProgress(rxlink::ProgressOp::Position(0));
 
-  SessionConfig config;
-  config.portPath = PortDevicePath(state_.portText);
+  rxlink::SessionConfig config;
+  config.portPath = rxlink::PortDevicePath(state_.portText);
   config.mode = state_.mode;
   config.usbAdapter = state_.usbAdapter;
   config.uploadDirectory = state_.startDirectory;
@@ -309,7 +291,9 @@ bool UpgradeController::Start() {
   ++generation_;
   state_.transferEnd.reset();
   view_.SetBusy(true);
-  const bool started = engine_->Start(config, std::move(opened->file));
+  const rxlink::LinkOpening opening = engine_->Open(config, std::move(opened->file));
+  TellLinkOpening(prompts_, opening);
+  const bool started = opening.opened && engine_->Run();
   view_.SetBusy(false);
   if (!started) return false;
   SetEnables({.portList = false, .modeList = false, .open = false, .start = false, .stop = true});
@@ -321,7 +305,7 @@ bool UpgradeController::Stop() {
   if (wasRunning && !prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop))
     return false;
   StopSequence();
-  if (wasRunning && !ShowOwnEndAfterStop()) NoteTransferEnd(TransferEnd::Stopped);
+  if (wasRunning && !ShowOwnEndAfterStop()) NoteTransferEnd(rxlink::TransferEnd::Stopped);
   return true;
 }
 
@@ -329,7 +313,7 @@ bool UpgradeController::AskToStopRunningTransfer() {
   if (!engine_->running()) return true;
   if (!prompts_.askYesNo(text::kReallyStop, text::kCaptionUpgrade, PromptIcon::Stop)) return false;
   StopSequence();
-  if (!ShowOwnEndAfterStop()) NoteTransferEnd(TransferEnd::Stopped);
+  if (!ShowOwnEndAfterStop()) NoteTransferEnd(rxlink::TransferEnd::Stopped);
   return true;
 }
 
@@ -338,17 +322,17 @@ bool UpgradeController::AskToStopRunningTransfer() {
 // status line shows the transfer's own last text, so that the user knows what the receiver now
 // holds. Returns whether the transfer had ended by itself.
 bool UpgradeController::ShowOwnEndAfterStop() {
-  const std::optional<OwnEnd> own = engine_->ownEnd();
+  const std::optional<rxlink::OwnEnd> own = engine_->ownEnd();
   if (!own) return false;
-  if (!own->status.empty() && own->status != state_.statusText) SetStatus(own->status);
+  if (own->status && StatusText(*own->status) != state_.statusText) SetStatus(StatusText(*own->status));
   NoteTransferEnd(own->end);
   return true;
 }
 
-void UpgradeController::NoteTransferEnd(TransferEnd end) {
+void UpgradeController::NoteTransferEnd(rxlink::TransferEnd end) {
   if (state_.transferEnd) return;  // told already
   state_.transferEnd = end;
-  if (end != TransferEnd::Stopped && services_.transferEnded) services_.transferEnded(end);
+  if (end != rxlink::TransferEnd::Stopped && services_.transferEnded) services_.transferEnded(end);
 }
 
 bool UpgradeController::Exit() {
@@ -369,16 +353,16 @@ bool UpgradeController::CloseBox() {
   return true;
 }
 
-void UpgradeController::OnUploadSaved(const UploadSaveResult& result) {
+void UpgradeController::OnUploadSaved(const rxlink::UploadSaveResult& result) {
   // Only a database that is really on disk becomes the file that Download Data sends.
   if (!result.written) return;
-  state_.checkedFile = CheckedFile{UpgradeMode::DownloadData, result.path, result.path};
+  state_.checkedFile = CheckedFile{rxlink::UpgradeMode::DownloadData, result.path, result.path};
   // Until the mode changes, the file line also names the backup of an earlier file.
   state_.filePath = UploadSavedText(result);
   view_.SetFileLine(state_.filePath);
 }
 
-void UpgradeController::OnTransferEnded(unsigned generation, TransferEnd end) {
+void UpgradeController::OnTransferEnded(unsigned generation, rxlink::TransferEnd end) {
   if (shuttingDown_ || generation != generation_.load()) return;
   StopSequence();
   NoteTransferEnd(end);

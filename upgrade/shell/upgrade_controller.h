@@ -16,20 +16,20 @@
 #include <vector>
 
 #include "common/prompts.h"
-#include "upgrade/serial/path_names.h"
-#include "upgrade/serial/port_list.h"
-#include "upgrade/serial/transfer_sink.h"
-#include "upgrade/serial/upgrade_mode.h"
-#include "upgrade/serial/upload_save.h"
+#include "link/path_names.h"
+#include "link/port_list.h"
+#include "link/transfer_sink.h"
+#include "link/upgrade_mode.h"
+#include "link/upload_save.h"
 #include "upgrade/shell/transfer_engine.h"
 #include "upgrade/shell/ui_bridge.h"
 #include "upgrade/shell/upgrade_view.h"
 
 namespace upgrade {
 
-inline constexpr UpgradeMode kModeList[] = {UpgradeMode::DownloadSoftware, UpgradeMode::DownloadData,
-                                            UpgradeMode::UploadData, UpgradeMode::DownloadStartLogo,
-                                            UpgradeMode::DownloadRadioLogo};
+inline constexpr rxlink::UpgradeMode kModeList[] = {
+    rxlink::UpgradeMode::DownloadSoftware, rxlink::UpgradeMode::DownloadData, rxlink::UpgradeMode::UploadData,
+    rxlink::UpgradeMode::DownloadStartLogo, rxlink::UpgradeMode::DownloadRadioLogo};
 
 // What the controller uses from the world; every member has a working default.
 struct ControllerServices {
@@ -42,7 +42,7 @@ struct ControllerServices {
   std::function<void()> wake;
   // Told on the window's thread once a transfer that ended by itself has been wound up, also
   // when it ended while "Do you really want to stop?" was open.
-  std::function<void(TransferEnd)> transferEnded;
+  std::function<void(rxlink::TransferEnd)> transferEnded;
   // The port and "USB Adapter" switch of an earlier run, shown at initialisation, and where
   // Start keeps those it uses. Empty: nothing is remembered.
   std::function<std::optional<ControlValues>()> recallControls;
@@ -56,13 +56,13 @@ struct ControllerServices {
 // conversion made it, or Download Data for an uploaded database. Start in any other mode
 // sends nothing, so a firmware image never goes out as a logo nor a logo as firmware.
 struct CheckedFile {
-  UpgradeMode mode = UpgradeMode::DownloadSoftware;
+  rxlink::UpgradeMode mode = rxlink::UpgradeMode::DownloadSoftware;
   std::string path;   // what Start opens; a logo mode opens "logo.bin" in the current folder
   std::string shown;  // filePath while this mode is chosen
 };
 
 struct UpgradeDialogState {
-  UpgradeMode mode = UpgradeMode::DownloadSoftware;
+  rxlink::UpgradeMode mode = rxlink::UpgradeMode::DownloadSoftware;
   std::vector<std::string> ports;
   int portIndex = 0;
   std::string portText;  // the chosen or typed port
@@ -78,7 +78,7 @@ struct UpgradeDialogState {
   uint32_t progressMaximum = 0;
   uint32_t progressPosition = 0;
   // How the last transfer ended; nullopt before the first and while one runs.
-  std::optional<TransferEnd> transferEnd;
+  std::optional<rxlink::TransferEnd> transferEnd;
 };
 
 // Whether Start has something to send in the chosen mode: Upload Data always, the other modes
@@ -97,7 +97,7 @@ class UpgradeController {
   // The dialog's handlers.
   void Initialise();
   void SelectPort(int index);
-  void ChangeMode(UpgradeMode mode);
+  void ChangeMode(rxlink::UpgradeMode mode);
   void Open();
   bool Start();            // true when a transfer now runs
   bool Stop();             // false when the user answered No
@@ -110,7 +110,7 @@ class UpgradeController {
 
   // Worker outputs; reach the window through the bridge when called from the worker.
   void SetStatus(const std::string& text);
-  void ApplyProgress(ProgressOp op);
+  void ApplyProgress(rxlink::ProgressOp op);
 
   // Runs the worker's updates handed over so far (on the window's thread).
   void ProcessPending() { bridge_.ProcessPending(); }
@@ -120,8 +120,6 @@ class UpgradeController {
   int transferState() const { return engine_->transferState(); }
 
  private:
-  class WorkerPrompts;
-
   void ReadControls();
   void RecallControls();
   void SetEnables(const ControlEnables& enables);
@@ -131,16 +129,15 @@ class UpgradeController {
   void StopSequence();
   void OpenCheckedFile();
   void OpenPicture();
-  void OnUploadSaved(const UploadSaveResult& result);
-  void OnTransferEnded(unsigned generation, TransferEnd end);
-  void NoteTransferEnd(TransferEnd end);
+  void OnUploadSaved(const rxlink::UploadSaveResult& result);
+  void OnTransferEnded(unsigned generation, rxlink::TransferEnd end);
+  void NoteTransferEnd(rxlink::TransferEnd end);
   bool ShowOwnEndAfterStop();
 
   UpgradeView& view_;
   Prompts& prompts_;
   ControllerServices services_;
   UiBridge bridge_;
-  std::unique_ptr<WorkerPrompts> workerPrompts_;
   std::unique_ptr<TransferEngine> engine_;
   UpgradeDialogState state_;
   std::atomic<unsigned> generation_{0};

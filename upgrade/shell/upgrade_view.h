@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "upgrade/serial/transfer_sink.h"
+#include "link/transfer_sink.h"
 
 namespace upgrade {
 
@@ -45,7 +45,7 @@ class UpgradeView {
   virtual void PushValues(const DialogValues& values) = 0;
   virtual void SetFileLine(const std::string& text) = 0;
   virtual void SetEnables(const ControlEnables& enables) = 0;
-  virtual void ApplyProgress(ProgressOp op) = 0;
+  virtual void ApplyProgress(rxlink::ProgressOp op) = 0;
   virtual void SetBusy(bool busy) = 0;
   // The small untitled window shown while a file is checked or a picture converted.
   virtual void ShowCheckingWindow(const std::string& text) = 0;

@@ -9,7 +9,7 @@
 
 namespace veltrin {
 
-BackupListDialog::BackupListDialog(std::vector<upgrade::ReceiverBackup> backups, QWidget* parent)
+BackupListDialog::BackupListDialog(std::vector<rxlink::ReceiverBackup> backups, QWidget* parent)
     : QDialog(parent), backups_(std::move(backups)) {
   setObjectName(QStringLiteral("backupListDialog"));
   setWindowTitle(QStringLiteral("Restore Backup"));
@@ -26,7 +26,7 @@ BackupListDialog::BackupListDialog(std::vector<upgrade::ReceiverBackup> backups,
   list_->setRootIsDecorated(false);
   list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Name"), QStringLiteral("Satellites"),
                           QStringLiteral("Transponders"), QStringLiteral("TV"), QStringLiteral("Radio")});
-  for (const upgrade::ReceiverBackup& backup : backups_) {
+  for (const rxlink::ReceiverBackup& backup : backups_) {
     auto* item = new QTreeWidgetItem(list_, {QString::fromStdString(backup.date), QString::fromStdString(backup.signature),
                                              QString::number(backup.satellites), QString::number(backup.transponders),
                                              QString::number(backup.tv), QString::number(backup.radio)});
@@ -47,7 +47,7 @@ BackupListDialog::BackupListDialog(std::vector<upgrade::ReceiverBackup> backups,
   resize(560, 300);
 }
 
-std::optional<upgrade::ReceiverBackup> BackupListDialog::Chosen() const {
+std::optional<rxlink::ReceiverBackup> BackupListDialog::Chosen() const {
   const int row = list_->currentItem() ? list_->indexOfTopLevelItem(list_->currentItem()) : -1;
   if (result() != QDialog::Accepted || row < 0) return std::nullopt;
   return backups_[static_cast<std::size_t>(row)];

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "upgrade/serial/receiver_backups.h"
+#include "link/receiver_backups.h"
 
 class QTreeWidget;
 
@@ -15,13 +15,13 @@ namespace veltrin {
 class BackupListDialog : public QDialog {
   Q_OBJECT
  public:
-  BackupListDialog(std::vector<upgrade::ReceiverBackup> backups, QWidget* parent = nullptr);
+  BackupListDialog(std::vector<rxlink::ReceiverBackup> backups, QWidget* parent = nullptr);
 
   // The backup chosen, after Open.
-  std::optional<upgrade::ReceiverBackup> Chosen() const;
+  std::optional<rxlink::ReceiverBackup> Chosen() const;
 
  private:
-  std::vector<upgrade::ReceiverBackup> backups_;
+  std::vector<rxlink::ReceiverBackup> backups_;
   QTreeWidget* list_ = nullptr;
 };
 

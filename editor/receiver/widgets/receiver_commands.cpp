@@ -5,17 +5,18 @@
 #include <ctime>
 #include <memory>
 
+#include "common/link_reasons.h"
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
 #include "database/sdx_input.h"
-#include "editor/document/sdx_refusal.h"
 #include "editor/document/comparison_report.h"
+#include "editor/document/sdx_refusal.h"
 #include "editor/receiver/widgets/backup_list_dialog.h"
 #include "editor/receiver/widgets/comparison_dialog.h"
 #include "editor/receiver/widgets/receiver_dialog.h"
 #include "editor/receiver/widgets/transfer_progress_dialog.h"
-#include "upgrade/serial/port_list.h"
-#include "upgrade/serial/receiver_backups.h"
+#include "link/port_list.h"
+#include "link/receiver_backups.h"
 
 namespace veltrin {
 namespace {
@@ -35,24 +36,24 @@ std::string KeptNote(const std::string& backupPath) {
 }  // namespace
 
 ReceiverCommands::ReceiverCommands(CChanvelDoc& doc, QWidget* window)
-    : doc_(doc), window_(window), listPorts_([] { return upgrade::ListPorts(); }) {}
+    : doc_(doc), window_(window), listPorts_([] { return rxlink::ListPorts(); }) {}
 
 void ReceiverCommands::Tell(const std::string& text, PromptIcon icon) { doc_.prompts().message(text, "", icon); }
 
-std::optional<upgrade::ExchangeConfig> ReceiverCommands::AskLink(bool send, bool* backupAndCompare, bool* verify) {
+std::optional<rxlink::ExchangeConfig> ReceiverCommands::AskLink(bool send, bool* backupAndCompare, bool* verify) {
   ReceiverDialog dialog(send ? ReceiverDialog::Purpose::Send : ReceiverDialog::Purpose::Receive, listPorts_(),
                         window_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const ReceiverChoice choice = dialog.Choice();
   if (backupAndCompare) *backupAndCompare = choice.backupAndCompare;
   if (verify) *verify = choice.verify;
-  return upgrade::ExchangeConfig{upgrade::PortDevicePath(choice.port), choice.usbAdapter, stallTimeoutMs_};
+  return rxlink::ExchangeConfig{rxlink::PortDevicePath(choice.port), choice.usbAdapter, stallTimeoutMs_};
 }
 
-bool ReceiverCommands::ReadReceiverList(const upgrade::ExchangeConfig& config, const char* title,
+bool ReceiverCommands::ReadReceiverList(const rxlink::ExchangeConfig& config, const char* title,
                                         std::vector<uint8_t>& file) {
   const TransferOutcome read = TransferProgressDialog::RunUpload(window_, doc_.prompts(), config, QString::fromUtf8(title));
-  if (!read.started || read.end == upgrade::TransferEnd::Stopped) return false;  // told already, or the user's choice
+  if (!read.started || read.end == rxlink::TransferEnd::Stopped) return false;  // told already, or the user's choice
   if (!read.Completed()) {
     Tell("The receiver's list could not be read: " + read.reason, PromptIcon::Stop);
     return false;
@@ -84,10 +85,10 @@ bool ReceiverCommands::Receive() {
   if (!config) return false;
   std::vector<uint8_t> file;
   if (!ReadReceiverList(*config, "Receive from Receiver", file)) return false;
-  const upgrade::BackupWrite backup =
-      upgrade::WriteReceiverBackup(upgrade::ReceiverBackupFolder(), std::time(nullptr), file);
+  const rxlink::BackupWrite backup =
+      rxlink::WriteReceiverBackup(rxlink::ReceiverBackupFolder(), std::time(nullptr), file);
   if (!backup.written)
-    Tell("The receiver's list was received, but no backup of it could be kept: " + backup.error +
+    Tell("The receiver's list was received, but no backup of it could be kept: " + common::BackupWriteReason(backup) +
              "\nSave the list to keep it.",
          PromptIcon::Exclamation);
   if (ReplaceOpenList(saveFirst, file, "Untitled (received from the receiver)")) return true;
@@ -132,10 +133,11 @@ bool ReceiverCommands::Send() {
   if (backupAndCompare) {
     std::vector<uint8_t> held;
     if (!ReadReceiverList(*config, "Send to Receiver: reading the receiver's list", held)) return false;
-    const upgrade::BackupWrite backup =
-        upgrade::WriteReceiverBackup(upgrade::ReceiverBackupFolder(), std::time(nullptr), held);
+    const rxlink::BackupWrite backup =
+        rxlink::WriteReceiverBackup(rxlink::ReceiverBackupFolder(), std::time(nullptr), held);
     if (!backup.written) {
-      Tell("Nothing was sent, because the receiver's list could not be kept as a backup: " + backup.error,
+      Tell("Nothing was sent, because the receiver's list could not be kept as a backup: " +
+               common::BackupWriteReason(backup),
            PromptIcon::Stop);
       return false;
     }
@@ -157,7 +159,7 @@ bool ReceiverCommands::Send() {
   const TransferOutcome sent =
       TransferProgressDialog::RunDownload(window_, doc_.prompts(), *config, QStringLiteral("Send to Receiver"), image);
   if (!sent.started) return false;
-  if (sent.end == upgrade::TransferEnd::Stopped) {
+  if (sent.end == rxlink::TransferEnd::Stopped) {
     Tell("Sending was stopped: the receiver may now hold an incomplete list." + KeptNote(backupPath),
          PromptIcon::Exclamation);
     return false;
@@ -174,12 +176,12 @@ bool ReceiverCommands::Send() {
   std::vector<uint8_t> readBack;
   const TransferOutcome back = TransferProgressDialog::RunUpload(
       window_, doc_.prompts(), *config, QStringLiteral("Send to Receiver: reading the list back"));
-  if (!back.started || back.end == upgrade::TransferEnd::Stopped) return false;
+  if (!back.started || back.end == rxlink::TransferEnd::Stopped) return false;
   if (!back.Completed()) {
     Tell("The list was sent, but it could not be read back to check it: " + back.reason, PromptIcon::Exclamation);
     return false;
   }
-  const std::string difference = upgrade::FirstSdxDifference(image, back.received);
+  const std::string difference = common::SdxDifferenceText(rxlink::FirstSdxDifference(image, back.received));
   if (!difference.empty()) {
     Tell("The receiver does not hold the list that was sent: " + difference + ". Send it again." +
              KeptNote(backupPath),
@@ -191,8 +193,8 @@ bool ReceiverCommands::Send() {
 }
 
 bool ReceiverCommands::RestoreBackup() {
-  const std::string folder = upgrade::ReceiverBackupFolder();
-  std::vector<upgrade::ReceiverBackup> backups = upgrade::ListReceiverBackups(folder);
+  const std::string folder = rxlink::ReceiverBackupFolder();
+  std::vector<rxlink::ReceiverBackup> backups = rxlink::ListReceiverBackups(folder);
   if (backups.empty()) {
     Tell("No backup of a receiver's list has been kept yet. Receive from Receiver and Send to Receiver keep them in " +
              folder + ".",

@@ -1,6 +1,6 @@
 // The editor's commands for the receiver at the other end of the serial cable: Receive from
 // Receiver, Send to Receiver (with a backup of what the receiver held, the comparison, and the
-// read-back check), Restore Backup and Compare With. They run the upgrade tool's transfers and
+// read-back check), Restore Backup and Compare With. They run the receiver link's transfers and
 // talk to the user through the document's prompts and their own dialogs.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editor/document/chanvel_doc.h"
-#include "upgrade/serial/database_exchange.h"
+#include "link/database_exchange.h"
 
 class QWidget;
 
@@ -37,9 +37,9 @@ class ReceiverCommands {
   void SetPortLister(std::function<std::vector<std::string>()> lister) { listPorts_ = std::move(lister); }
 
  private:
-  std::optional<upgrade::ExchangeConfig> AskLink(bool send, bool* backupAndCompare, bool* verify);
+  std::optional<rxlink::ExchangeConfig> AskLink(bool send, bool* backupAndCompare, bool* verify);
   // Reads the receiver's list into file (SDX file bytes); tells the user why when it cannot.
-  bool ReadReceiverList(const upgrade::ExchangeConfig& config, const char* title, std::vector<uint8_t>& file);
+  bool ReadReceiverList(const rxlink::ExchangeConfig& config, const char* title, std::vector<uint8_t>& file);
   // Closes the open list (with its save question) and opens file untitled.
   bool OpenAsNewList(const std::vector<uint8_t>& file, const std::string& origin);
   // Opens file untitled in place of the open list, saving that first when saveFirst is set (the

@@ -8,8 +8,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "common/qt/port_chooser.h"
 #include "common/qt/program_settings.h"
-#include "upgrade/shell/widgets/port_chooser.h"
 
 namespace veltrin {
 namespace {
@@ -48,7 +48,7 @@ ReceiverDialog::ReceiverDialog(Purpose purpose, const std::vector<std::string>& 
   layout->addWidget(intro);
 
   auto* form = new QFormLayout;
-  port_ = new upgrade::PortChooser(this);
+  port_ = new common::PortChooser(this);
   port_->setObjectName(QStringLiteral("portChooser"));
   port_->SetPorts(ports);
   if (!remembered.port.empty()) port_->SetPortText(remembered.port);

@@ -10,7 +10,7 @@
 
 class QCheckBox;
 
-namespace upgrade {
+namespace common {
 class PortChooser;
 }
 
@@ -38,7 +38,7 @@ class ReceiverDialog : public QDialog {
   void accept() override;  // remembers the choices
 
  private:
-  upgrade::PortChooser* port_ = nullptr;
+  common::PortChooser* port_ = nullptr;
   QCheckBox* usbAdapter_ = nullptr;
   QCheckBox* backupAndCompare_ = nullptr;
   QCheckBox* verify_ = nullptr;

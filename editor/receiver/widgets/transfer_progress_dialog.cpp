@@ -7,20 +7,24 @@
 #include <algorithm>
 #include <climits>
 
+#include "editor/receiver/receiver_texts.h"
+
 namespace veltrin {
 
 TransferProgressDialog::TransferProgressDialog(QWidget* parent, Prompts& prompts, const QString& title)
     : QDialog(parent),
-      exchange_(prompts, {.status = [this](const std::string& text) {
-                            QMetaObject::invokeMethod(
-                                this, [this, t = QString::fromStdString(text)] { ShowStatus(t); }, Qt::QueuedConnection);
-                          },
-                          .progress = [this](upgrade::ProgressOp op) {
-                            QMetaObject::invokeMethod(this, [this, op] { ApplyProgress(op); }, Qt::QueuedConnection);
-                          },
-                          .ended = [this](upgrade::TransferEnd end) {
-                            QMetaObject::invokeMethod(this, [this, end] { Ended(end); }, Qt::QueuedConnection);
-                          }}) {
+      prompts_(prompts),
+      exchange_({.status = [this](rxlink::TransferStatus status) {
+                   QMetaObject::invokeMethod(
+                       this, [this, t = QString::fromUtf8(TransferStatusText(status))] { ShowStatus(t); },
+                       Qt::QueuedConnection);
+                 },
+                 .progress = [this](rxlink::ProgressOp op) {
+                   QMetaObject::invokeMethod(this, [this, op] { ApplyProgress(op); }, Qt::QueuedConnection);
+                 },
+                 .ended = [this](rxlink::TransferEnd end) {
+                   QMetaObject::invokeMethod(this, [this, end] { Ended(end); }, Qt::QueuedConnection);
+                 }}) {
   setObjectName(QStringLiteral("transferProgress"));
   setWindowTitle(title);
   setModal(true);
@@ -41,24 +45,26 @@ TransferProgressDialog::TransferProgressDialog(QWidget* parent, Prompts& prompts
   layout->addWidget(cancel_, 0, Qt::AlignRight);
 }
 
-TransferProgressDialog::~TransferProgressDialog() { exchange_.Stop(false); }
+TransferProgressDialog::~TransferProgressDialog() { exchange_.Stop(); }
 
 TransferOutcome TransferProgressDialog::RunUpload(QWidget* parent, Prompts& prompts,
-                                                  const upgrade::ExchangeConfig& config, const QString& title) {
+                                                  const rxlink::ExchangeConfig& config, const QString& title) {
   TransferProgressDialog dialog(parent, prompts, title);
-  return dialog.Run([&](upgrade::DatabaseExchange& exchange) { return exchange.StartUpload(config); });
+  return dialog.Run([&](rxlink::DatabaseExchange& exchange) { return exchange.OpenUpload(config); });
 }
 
 TransferOutcome TransferProgressDialog::RunDownload(QWidget* parent, Prompts& prompts,
-                                                    const upgrade::ExchangeConfig& config, const QString& title,
+                                                    const rxlink::ExchangeConfig& config, const QString& title,
                                                     std::vector<uint8_t> sdxFile) {
   TransferProgressDialog dialog(parent, prompts, title);
   return dialog.Run(
-      [&](upgrade::DatabaseExchange& exchange) { return exchange.StartDownload(config, std::move(sdxFile)); });
+      [&](rxlink::DatabaseExchange& exchange) { return exchange.OpenDownload(config, std::move(sdxFile)); });
 }
 
-TransferOutcome TransferProgressDialog::Run(const std::function<bool(upgrade::DatabaseExchange&)>& start) {
-  outcome_.started = start(exchange_);
+TransferOutcome TransferProgressDialog::Run(const std::function<rxlink::LinkOpening(rxlink::DatabaseExchange&)>& open) {
+  const rxlink::LinkOpening opening = open(exchange_);
+  TellLinkOpening(prompts_, opening);
+  outcome_.started = opening.opened && exchange_.Run();
   if (!outcome_.started) return outcome_;
   exec();
   return outcome_;
@@ -69,30 +75,31 @@ void TransferProgressDialog::ShowStatus(const QString& text) {
   outcome_.reason = text.toStdString();
 }
 
-void TransferProgressDialog::ApplyProgress(upgrade::ProgressOp op) {
+void TransferProgressDialog::ApplyProgress(rxlink::ProgressOp op) {
   const auto clamp = [](uint32_t v) { return v > static_cast<uint32_t>(INT_MAX) ? INT_MAX : static_cast<int>(v); };
   switch (op.kind) {
-    case upgrade::ProgressOp::Kind::Range32:
-    case upgrade::ProgressOp::Kind::Range16:
+    case rxlink::ProgressOp::Kind::Range32:
+    case rxlink::ProgressOp::Kind::Range16:
       progress_->setRange(0, std::max(1, clamp(op.value)));
       break;
-    case upgrade::ProgressOp::Kind::Position:
+    case rxlink::ProgressOp::Kind::Position:
       progress_->setValue(std::min(clamp(op.value), progress_->maximum()));
       break;
   }
 }
 
-void TransferProgressDialog::Ended(upgrade::TransferEnd end) {
-  exchange_.Stop(false);  // winds up the session on this thread
+void TransferProgressDialog::Ended(rxlink::TransferEnd end) {
+  exchange_.Stop();  // winds up the session on this thread
   outcome_.end = end;
-  if (end == upgrade::TransferEnd::Completed) outcome_.received = exchange_.TakeUploaded();
+  if (end == rxlink::TransferEnd::Completed) outcome_.received = exchange_.TakeUploaded();
   QDialog::accept();
 }
 
 void TransferProgressDialog::reject() {
   if (!exchange_.running()) return;  // ending by itself: Ended() closes the window
-  if (!exchange_.Stop(true)) return;  // the user lets it go on
-  outcome_.end = upgrade::TransferEnd::Stopped;
+  if (!AskToStopTransfer(prompts_)) return;  // the user lets it go on
+  exchange_.Stop();
+  outcome_.end = rxlink::TransferEnd::Stopped;
   QDialog::reject();
 }
 

@@ -1,7 +1,7 @@
 // One database transfer with the receiver while a small modal window shows its status text and
-// progress: the upgrade tool's serial session runs it on its worker thread, so the editor's
-// window stays responsive. Cancel runs the stop sequence with its question. A vanished device
-// or a receiver that stays silent ends the transfer with the reason.
+// progress: the receiver link's session runs it on its worker thread, so the editor's window
+// stays responsive. Cancel asks the stop question and then runs the stop sequence. A vanished
+// device or a receiver that stays silent ends the transfer with the reason.
 #pragma once
 
 #include <QDialog>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/prompts.h"
-#include "upgrade/serial/database_exchange.h"
+#include "link/database_exchange.h"
 
 class QLabel;
 class QProgressBar;
@@ -20,37 +20,38 @@ namespace veltrin {
 
 struct TransferOutcome {
   bool started = false;  // false: the port could not be used (the user has been told why)
-  upgrade::TransferEnd end = upgrade::TransferEnd::Stopped;
+  rxlink::TransferEnd end = rxlink::TransferEnd::Stopped;
   std::string reason;              // the last status text: why a transfer that failed ended
   std::vector<uint8_t> received;   // an upload's SDX file bytes
-  bool Completed() const { return started && end == upgrade::TransferEnd::Completed; }
+  bool Completed() const { return started && end == rxlink::TransferEnd::Completed; }
 };
 
 class TransferProgressDialog : public QDialog {
   Q_OBJECT
  public:
   // Runs an upload (the receiver's list into memory) or a download of sdxFile.
-  static TransferOutcome RunUpload(QWidget* parent, Prompts& prompts, const upgrade::ExchangeConfig& config,
+  static TransferOutcome RunUpload(QWidget* parent, Prompts& prompts, const rxlink::ExchangeConfig& config,
                                    const QString& title);
-  static TransferOutcome RunDownload(QWidget* parent, Prompts& prompts, const upgrade::ExchangeConfig& config,
+  static TransferOutcome RunDownload(QWidget* parent, Prompts& prompts, const rxlink::ExchangeConfig& config,
                                      const QString& title, std::vector<uint8_t> sdxFile);
 
   ~TransferProgressDialog() override;
 
-  void reject() override;  // Cancel, Escape and the close box: the stop sequence with its question
+  void reject() override;  // Cancel, Escape and the close box: the stop question, then the stop sequence
 
  private:
   TransferProgressDialog(QWidget* parent, Prompts& prompts, const QString& title);
-  TransferOutcome Run(const std::function<bool(upgrade::DatabaseExchange&)>& start);
+  TransferOutcome Run(const std::function<rxlink::LinkOpening(rxlink::DatabaseExchange&)>& open);
   void ShowStatus(const QString& text);
-  void ApplyProgress(upgrade::ProgressOp op);
-  void Ended(upgrade::TransferEnd end);
+  void ApplyProgress(rxlink::ProgressOp op);
+  void Ended(rxlink::TransferEnd end);
 
+  Prompts& prompts_;
   QLabel* status_ = nullptr;
   QProgressBar* progress_ = nullptr;
   QPushButton* cancel_ = nullptr;
   TransferOutcome outcome_;
-  upgrade::DatabaseExchange exchange_;  // last: stopped before the controls go
+  rxlink::DatabaseExchange exchange_;  // last: stopped before the controls go
 };
 
 }  // namespace veltrin

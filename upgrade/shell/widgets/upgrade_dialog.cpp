@@ -13,13 +13,14 @@
 #include <QPushButton>
 #include <climits>
 
-#include "upgrade/serial/upgrade_mode.h"
+#include "common/qt/port_chooser.h"
+#include "link/upgrade_mode.h"
 #include "upgrade/shell/dialog_texts.h"
 #include "upgrade/shell/widgets/about_box.h"
 #include "upgrade/shell/widgets/checking_window.h"
 #include "upgrade/shell/widgets/dialog_units.h"
-#include "upgrade/shell/widgets/port_chooser.h"
 #include "upgrade/shell/widgets/program_icon.h"
+#include "upgrade/texts/link_texts.h"
 
 namespace upgrade {
 namespace {
@@ -101,14 +102,14 @@ void UpgradeDialog::BuildControls() {
   fileGroup->setGeometry(u.rect(12, 87, 263, 34));
 
   label(text::kPortLabel, 11, 11)->setObjectName(QStringLiteral("portLabel"));
-  portList_ = new PortChooser(this);  // 1038
+  portList_ = new common::PortChooser(this);  // 1038
   portList_->setObjectName(QStringLiteral("portList"));
   portList_->setGeometry(u.x(49), u.y(9), u.x(92), portList_->sizeHint().height());
 
   label(text::kModeLabel, 12, 32)->setObjectName(QStringLiteral("modeLabel"));
   modeList_ = new QComboBox(this);  // 1039
   modeList_->setObjectName(QStringLiteral("modeList"));
-  for (UpgradeMode mode : kModeList) {
+  for (rxlink::UpgradeMode mode : kModeList) {
     const std::string_view text = ModeListText(mode);
     modeList_->addItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
   }
@@ -189,11 +190,11 @@ void UpgradeDialog::SetEnables(const ControlEnables& enables) {
   stopButton_->setEnabled(enables.stop);
 }
 
-void UpgradeDialog::ApplyProgress(ProgressOp op) {
+void UpgradeDialog::ApplyProgress(rxlink::ProgressOp op) {
   switch (op.kind) {
-    case ProgressOp::Kind::Range32: SetRange32(op.value); break;
-    case ProgressOp::Kind::Range16: SetRange16(op.value); break;
-    case ProgressOp::Kind::Position: SetPosition(op.value); break;
+    case rxlink::ProgressOp::Kind::Range32: SetRange32(op.value); break;
+    case rxlink::ProgressOp::Kind::Range16: SetRange16(op.value); break;
+    case rxlink::ProgressOp::Kind::Position: SetPosition(op.value); break;
   }
 }
 

@@ -17,10 +17,13 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace common {
+class PortChooser;
+}
+
 namespace upgrade {
 
 class CheckingWindow;
-class PortChooser;
 
 class UpgradeDialog : public QDialog, public UpgradeView {
   Q_OBJECT
@@ -40,7 +43,7 @@ class UpgradeDialog : public QDialog, public UpgradeView {
   void PushValues(const DialogValues& values) override;
   void SetFileLine(const std::string& text) override;
   void SetEnables(const ControlEnables& enables) override;
-  void ApplyProgress(ProgressOp op) override;
+  void ApplyProgress(rxlink::ProgressOp op) override;
   void SetBusy(bool busy) override;
   void ShowCheckingWindow(const std::string& text) override;
   void CloseCheckingWindow() override;
@@ -63,7 +66,7 @@ class UpgradeDialog : public QDialog, public UpgradeView {
  private:
   void BuildControls();
 
-  PortChooser* portList_ = nullptr;
+  common::PortChooser* portList_ = nullptr;
   QComboBox* modeList_ = nullptr;
   QLineEdit* baudRate_ = nullptr;
   QCheckBox* usbAdapter_ = nullptr;
