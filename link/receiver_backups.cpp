@@ -8,8 +8,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
+#include "common/files/input_file.h"
+#include "database/sdx_input.h"
 #include "link/path_names.h"
 
 namespace rxlink {
@@ -134,9 +135,14 @@ std::vector<ReceiverBackup> ListReceiverBackups(const std::string& folder) {
     ReceiverBackup backup;
     if (name.size() < 4 || name.compare(name.size() - 4, 4, ".sdx") != 0 || !DateOfName(name, backup.date)) continue;
     backup.path = folder + "/" + name;
-    std::ifstream in(backup.path, std::ios::binary);
+    // Only the header is read, from a regular file (never a FIFO or a device left there).
+    files::InputFile refusal;
+    const int fd = files::OpenInputFile(backup.path, chdb::kSdxFileLimit, refusal);
+    if (fd < 0) continue;
     chdb::SdxHeader header {};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) continue;
+    const bool read = ::read(fd, &header, sizeof header) == static_cast<ssize_t>(sizeof header);
+    ::close(fd);
+    if (!read) continue;
     std::size_t length = 0;
     while (length < sizeof header.signature && header.signature[length] != '\0') ++length;
     backup.signature.assign(header.signature, length);
