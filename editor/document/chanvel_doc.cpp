@@ -273,6 +273,7 @@ bool CChanvelDoc::WriteToPath() {
 
 bool CChanvelDoc::Apply(const std::string& name, const DatabaseEdit& edit) {
   if (!db_->databaseOpen) return false;
+  history_.KeepBase(*db_);
   std::optional<StepFocus> focus = edit(*db_);
   if (!focus) return false;
   // Modified even when the database came out as it was (a dialog confirmed unchanged), as
@@ -307,7 +308,7 @@ bool CChanvelDoc::Restored(bool restored, const char* failure) {
 }
 
 void CChanvelDoc::ResetHistory() {
-  history_.Reset(*db_);
+  history_.Clear();
   NotifyHistory();
 }
 

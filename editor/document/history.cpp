@@ -114,6 +114,19 @@ void History::Reset(const chdb::ChannelDatabase& db) {
   clean_ = 0;
 }
 
+void History::Clear() {
+  states_.clear();
+  bytes_ = 0;
+  current_ = 0;
+  clean_ = 0;
+}
+
+void History::KeepBase(const chdb::ChannelDatabase& db) {
+  if (!states_.empty()) return;
+  states_.push_back({std::string(), Compress(SnapshotBytes(db)), {}});
+  bytes_ = states_.back().data.size();
+}
+
 bool History::Record(const chdb::ChannelDatabase& db, std::string name, StepFocus focus) {
   if (states_.empty()) Reset(db);
   std::vector<uint8_t> now = Compress(SnapshotBytes(db));

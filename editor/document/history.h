@@ -28,6 +28,12 @@ class History {
 
   // Forgets every step; the database as it is now is the clean state (after New, Open, Close).
   void Reset(const chdb::ChannelDatabase& db);
+  // The same without a snapshot yet: the state the first change starts from is kept by
+  // KeepBase when that change comes, so that opening a file does not pay for a snapshot.
+  void Clear();
+  // Before a change: keeps the database as it is now as the state the first step goes back
+  // to, unless one is kept already.
+  void KeepBase(const chdb::ChannelDatabase& db);
   // After a change: records the database as it is now as one step named name. A change that
   // left the database as it was records nothing; returns whether a step was recorded.
   bool Record(const chdb::ChannelDatabase& db, std::string name, StepFocus focus = {});

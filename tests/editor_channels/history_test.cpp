@@ -110,6 +110,31 @@ TEST(History, CleanStateFollowsSaveUndoAndRedo) {
   EXPECT_FALSE(history.AtClean());
 }
 
+// Cleared after a file is opened, the history keeps the state to go back to only when the
+// first change comes; Undo of that change brings back the database as it was before it.
+TEST(History, TheFirstChangeAfterClearGoesBackToTheStateBeforeIt) {
+  auto db = SmallDatabase();
+  History history;
+  history.Clear();
+  EXPECT_EQ(history.ByteSize(), 0u);
+  EXPECT_TRUE(history.AtClean());
+  const std::vector<uint8_t> opened = chdb::BuildSdxPayload(*db);
+  history.KeepBase(*db);
+  db->tvChannels[0].videoPid = 4000;
+  history.KeepBase(*db);  // one is kept already: this changes nothing
+  ASSERT_TRUE(history.Record(*db, "edit"));
+  EXPECT_FALSE(history.AtClean());
+  ASSERT_TRUE(history.Undo(*db));
+  EXPECT_EQ(chdb::BuildSdxPayload(*db), opened);
+  EXPECT_TRUE(history.AtClean());
+
+  // A database no file holds stays modified whatever is undone, also with the base kept late.
+  history.Clear();
+  history.ForgetClean();
+  history.KeepBase(*db);
+  EXPECT_FALSE(history.AtClean());
+}
+
 TEST(History, OldestStepsAreDroppedPastTheByteLimit) {
   auto db = SmallDatabase();
   History unlimited;
