@@ -1,3 +1,6 @@
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -10,12 +13,40 @@ namespace chdb {
 // block starts as an erased flash page.
 ChannelDatabase::ChannelDatabase() { std::memset(extraBlock, 0xFF, sizeof extraBlock); }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer the database stays on the checked heap.
 void* ChannelDatabase::operator new(std::size_t size) {
   if (void* memory = std::calloc(1, size)) return memory;
   throw std::bad_alloc();
 }
 
-void ChannelDatabase::operator delete(void* memory) noexcept { std::free(memory); }
+void ChannelDatabase::operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#else
+namespace {
+constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+constexpr std::size_t MappedLength(std::size_t size) { return (size + kLargePage - 1) & ~(kLargePage - 1); }
+}  // namespace
+
+// Fresh anonymous pages, which the kernel hands out zeroed. The block is aligned to and asked
+// for in large pages where the system has them, so that filling the tables takes a handful of
+// page faults rather than one per 4 KiB.
+void* ChannelDatabase::operator new(std::size_t size) {
+  const std::size_t length = MappedLength(size);
+  void* raw = ::mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  const auto start = reinterpret_cast<std::uintptr_t>(raw);
+  const std::uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
+  if (aligned > start) ::munmap(raw, aligned - start);
+  if (const std::uintptr_t tail = start + length + kLargePage - (aligned + length); tail > 0)
+    ::munmap(reinterpret_cast<void*>(aligned + length), tail);
+  ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);
+  return reinterpret_cast<void*>(aligned);
+}
+
+void ChannelDatabase::operator delete(void* memory, std::size_t size) noexcept {
+  if (memory) ::munmap(memory, MappedLength(size));
+}
+#endif
 
 int FindTransponderById(const ChannelDatabase& db, uint32_t tpId) {
   for (int i = 0; i < db.transponderCount; ++i)

@@ -235,7 +235,7 @@ struct ChannelDatabase {
 
   ChannelDatabase();
   static void* operator new(std::size_t size);
-  static void operator delete(void* memory) noexcept;
+  static void operator delete(void* memory, std::size_t size) noexcept;
 
   ChannelRecord* Channels(ServiceKind kind) {
     return kind == ServiceKind::Tv ? tvChannels.data() : radioChannels.data();
