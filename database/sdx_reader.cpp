@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "sdx_file.h"
@@ -35,21 +35,76 @@ std::size_t DecompressionBound(const SdxHeader& h) {
   return static_cast<std::size_t>(std::clamp<int64_t>(bound, 0, kPayloadCapacity));
 }
 
-// Walks the decompressed payload; every take is bounds-checked.
+// Inflates the block a chunk at a time as the records are read, so the payload is never held
+// whole (a fresh buffer for it would cost a page fault per 4 KiB). Every take is
+// bounds-checked: the payload may not grow past the bound, and Finish inflates the rest of the
+// stream (the favourite block, which is not read) to check that the block is one complete,
+// correct stream.
 class PayloadCursor {
  public:
-  PayloadCursor(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  PayloadCursor(const uint8_t* block, std::size_t length, std::size_t bound) : bound_(bound) {
+    stream_.next_in = const_cast<Bytef*>(block);
+    stream_.avail_in = static_cast<uInt>(length);
+    ok_ = inflateInit(&stream_) == Z_OK;
+  }
+  ~PayloadCursor() {
+    if (ok_) inflateEnd(&stream_);
+  }
+  PayloadCursor(const PayloadCursor&) = delete;
+  PayloadCursor& operator=(const PayloadCursor&) = delete;
+
   bool Take(void* out, std::size_t n) {
-    if (n > size_ - offset_) return false;
-    std::memcpy(out, data_ + offset_, n);
-    offset_ += n;
+    auto* to = static_cast<uint8_t*>(out);
+    while (n > 0) {
+      if (next_ == end_ && !Refill()) return false;
+      const std::size_t part = std::min<std::size_t>(n, end_ - next_);
+      std::memcpy(to, chunk_ + next_, part);
+      to += part;
+      next_ += part;
+      n -= part;
+    }
     return true;
   }
 
+  // The payload's length once the stream ended correctly within the bound; nullopt otherwise.
+  std::optional<std::size_t> Finish() {
+    while (ok_ && !ended_) {
+      next_ = end_;
+      Refill();
+    }
+    if (!ok_) return std::nullopt;
+    return static_cast<std::size_t>(stream_.total_out);
+  }
+
  private:
-  const uint8_t* data_;
-  std::size_t size_;
-  std::size_t offset_ = 0;
+  // The next piece of the payload into the chunk; false at the end of the stream or on an error.
+  bool Refill() {
+    if (!ok_ || ended_) return false;
+    const std::size_t room = std::min(sizeof chunk_, bound_ - static_cast<std::size_t>(stream_.total_out));
+    // One byte of room past the bound shows a stream that is longer than the bound allows.
+    const auto given = static_cast<uInt>(room == 0 ? 1 : room);
+    stream_.next_out = chunk_;
+    stream_.avail_out = given;
+    const int result = inflate(&stream_, Z_NO_FLUSH);
+    next_ = 0;
+    end_ = given - stream_.avail_out;
+    if (room == 0 && end_ > 0) return ok_ = false;
+    if (result == Z_STREAM_END) {
+      ended_ = true;
+      return end_ > 0;
+    }
+    // Input that runs out before the stream ends is a cut block.
+    ok_ = result == Z_OK && !(stream_.avail_in == 0 && stream_.avail_out > 0);
+    return ok_;
+  }
+
+  z_stream stream_{};
+  std::size_t bound_;
+  bool ok_ = false;
+  bool ended_ = false;
+  uint8_t chunk_[32768];
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
 };
 
 bool ReadTransponder(PayloadCursor& in, TransponderRecord& tp) {
@@ -86,14 +141,7 @@ bool ReadSdxBytes(const uint8_t* data, std::size_t size, ChannelDatabase& db) {
   const uint8_t* block = data + kSdxHeaderSize;
   h.checksum = SdxChecksum(block, h.compressedLength);
 
-  const std::size_t bound = DecompressionBound(h);
-  std::unique_ptr<uint8_t[]> payload(new (std::nothrow) uint8_t[bound ? bound : 1]);
-  if (!payload) return false;
-  uLongf payloadSize = bound;
-  if (uncompress(payload.get(), &payloadSize, block, h.compressedLength) != Z_OK) return false;
-  if (payloadSize < h.compressedLength) return false;
-
-  PayloadCursor in(payload.get(), payloadSize);
+  PayloadCursor in(block, h.compressedLength, DecompressionBound(h));
   std::memset(db.satellites.data(), 0xFF, sizeof db.satellites);
   if (!in.Take(db.satellites.data(), std::size_t(h.satelliteCount) * h.satelliteRecordSize)) return false;
   for (int i = 0; i < h.transponderCount; ++i)
@@ -107,6 +155,8 @@ bool ReadSdxBytes(const uint8_t* data, std::size_t size, ChannelDatabase& db) {
   std::memset(db.extraBlock, 0xFF, sizeof db.extraBlock);
   if (!in.Take(db.extraBlock, h.extraLength)) return false;
   // The favourite block is not read: the groups are rebuilt from the channels' bits.
+  const std::optional<std::size_t> payloadSize = in.Finish();
+  if (!payloadSize || *payloadSize < h.compressedLength) return false;
   std::memset(db.favGroups.data(), 0, sizeof db.favGroups);
 
   db.satelliteCount = h.satelliteCount;
