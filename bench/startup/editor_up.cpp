@@ -1,31 +1,18 @@
-// The editor's start-up as veltrin runs it, ending once its window is shown with the database
-// named on the command line open: the document, the main frame, the window shown, the file
-// opened through the document's Open.
+// The editor's start-up exactly as veltrin runs it, ending once the window is up with the
+// database named on the command line open; exit status 1 when it did not open.
 #include <QApplication>
 #include <QTimer>
 
-#include "common/qt/program_settings.h"
-
 #include "editor/document/chanvel_doc.h"
-#include "editor/document/widgets/qt_prompts.h"
-#include "editor/shell/main_frame.h"
+#include "editor/shell/editor_start.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 2) return 2;
-  common::MoveEarlierSettings();
-  common::UseProgramSettingsByDefault();
-  veltrin::QtPrompts prompts;
-  veltrin::CChanvelDoc doc(prompts);
-  veltrin::CMainFrame frame(doc);
-  prompts.setParent(&frame);
-  frame.show();
-  const QString path = QString::fromLocal8Bit(argv[1]);
-  int status = 1;
-  QTimer::singleShot(0, &frame, [&] {
-    if (frame.OpenFile(path)) status = 0;
+  bool opened = false;
+  veltrin::RunEditor(app, QString::fromLocal8Bit(argv[1]), [&app, &opened](veltrin::CChanvelDoc& doc) {
+    opened = doc.db().databaseOpen;
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
   });
-  app.exec();
-  return status;
+  return opened ? 0 : 1;
 }

@@ -1,13 +1,8 @@
 // veltrin: the channel editor for the receiver's SDX channel databases.
 #include <QApplication>
-#include <QTimer>
 
 #include "common/qt/program_options.h"
-#include "common/qt/program_settings.h"
-#include "editor/document/chanvel_doc.h"
-#include "editor/document/widgets/qt_prompts.h"
-#include "editor/shell/main_frame.h"
-#include "editor/shell/recovery_keeper.h"
+#include "editor/shell/editor_start.h"
 
 namespace {
 
@@ -19,27 +14,6 @@ const common::ProgramInfo kProgram{"veltrin", "The channel editor for the receiv
 int main(int argc, char** argv) {
   if (auto status = common::AnswerCommandLine(argc, argv, kProgram)) return *status;
   QApplication app(argc, argv);
-  // Ties the windows to the installed desktop entry (its icon in docks and task bars).
-  QGuiApplication::setDesktopFileName(QStringLiteral("veltrin"));
-  // Per-user settings (recent files, window layout, print preview pages, the receiver's port)
-  // live in ~/.config/veltrin/veltrin.conf; a file of an earlier version is moved there once.
-  common::MoveEarlierSettings();
-  common::UseProgramSettingsByDefault();
-
-  veltrin::QtPrompts prompts;
-  veltrin::CChanvelDoc doc(prompts);
-  veltrin::CMainFrame frame(doc);
-  prompts.setParent(&frame);
-  frame.show();
-
-  // Once the window is up, so that the questions have a window to sit on: unsaved changes a
-  // crash left behind are offered (those of a file named on the command line first), then that
-  // file goes through the document's Open unless its recovered changes were opened instead.
   const QStringList files = common::FileArguments(kProgram);
-  const QString path = files.isEmpty() ? QString() : files.first();
-  QTimer::singleShot(0, &frame, [&frame, &doc, path] {
-    frame.Recovery().OfferCopies(path.toStdString());
-    if (!path.isEmpty() && !doc.db().databaseOpen) frame.OpenFile(path);
-  });
-  return app.exec();
+  return veltrin::RunEditor(app, files.isEmpty() ? QString() : files.first());
 }
