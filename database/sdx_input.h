@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/sdx_header.h"
 
 namespace chdb {

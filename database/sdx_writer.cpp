@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/files/atomic_file.h"
+#include "files/atomic_file.h"
 #include "sdx_file.h"
 
 namespace chdb {

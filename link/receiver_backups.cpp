@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/sdx_input.h"
 #include "link/path_names.h"
 

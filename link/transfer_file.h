@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 
 namespace rxlink {
 

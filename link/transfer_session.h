@@ -3,7 +3,7 @@
 // list and why a port cannot be used, the protocol bytes, the three transfers as state machines,
 // the session that runs one of them on a worker thread, the in-memory database exchange, and
 // the files a transfer keeps (uploaded databases, numbered and receiver backups). It uses only
-// database/ and common/files, never Qt, and has no texts for the user: it asks nothing, and
+// database/ and files/, never Qt, and has no texts for the user: it asks nothing, and
 // reports outcomes as values (status steps, ends, LinkOpening, UploadSaveResult) that each
 // program words its own way.
 //

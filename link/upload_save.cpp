@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "common/files/atomic_file.h"
+#include "files/atomic_file.h"
 
 #include "link/numbered_backup.h"
 #include "link/path_names.h"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/records.h"
 #include "database/sdx_file.h"
 #include "editor/exchange/scan_table_reader.h"

@@ -13,7 +13,7 @@
 
 #include "bench/support/full_database.h"
 #include "database/fav_groups.h"
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/sdx_file.h"
 #include "database/sdx_input.h"
 #include "editor/channels/reorder_like_reference.h"

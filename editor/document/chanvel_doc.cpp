@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "common/files/atomic_file.h"
+#include "files/atomic_file.h"
 #include "database/default_database.h"
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"

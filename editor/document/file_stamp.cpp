@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 
 namespace veltrin {
 

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/files/atomic_file.h"
+#include "files/atomic_file.h"
 #include "database/sdx_file.h"
 
 namespace veltrin {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/records.h"
 #include "editor/document/file_stamp.h"
 

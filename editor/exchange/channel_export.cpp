@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "common/files/atomic_file.h"
+#include "files/atomic_file.h"
 #include "editor/document/chanvel_doc.h"
 #include "editor/exchange/tuning_entries.h"
 

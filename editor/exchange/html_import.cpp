@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/name_charset.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"

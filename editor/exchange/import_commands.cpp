@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/name_charset.h"
 #include "editor/exchange/scan_table_reader.h"
 #include "editor/exchange/html_import.h"

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "database/fav_groups.h"
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/name_charset.h"
 #include "database/sdx_file.h"
 #include "database/sdx_input.h"

@@ -33,7 +33,7 @@
 #include <string>
 
 #include "cli_args.h"
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "common/link_reasons.h"
 #include "console.h"
 #include "link/database_exchange.h"

@@ -1,8 +1,8 @@
 #include "tools/rxemu/receiver.h"
 
 
-#include "common/files/atomic_file.h"
-#include "common/files/input_file.h"
+#include "files/atomic_file.h"
+#include "files/input_file.h"
 
 namespace rxemu {
 namespace {

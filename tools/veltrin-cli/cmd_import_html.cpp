@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commands.h"
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/name_charset.h"
 #include "editor/exchange/html_import.h"
 

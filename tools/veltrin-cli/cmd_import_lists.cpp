@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "commands.h"
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "editor/exchange/scan_table_reader.h"
 #include "editor/exchange/tuning_import.h"
 #include "editor/exchange/html_import.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "database/records.h"
 
 namespace cli {

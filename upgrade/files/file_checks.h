@@ -1,3 +1,6 @@
+// The upgrade tool's file checks, upgrade/files/: whether a chosen file may be sent in a mode.
+// Qt-free; uses link/ (the transfer file and the modes), database/ and the prompts interface.
+//
 // The checks a firmware image or an SDX file passes before it may be sent, and the opening
 // of the transfer file when a transfer starts.
 #pragma once

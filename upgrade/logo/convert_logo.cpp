@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "common/files/atomic_file.h"
-#include "common/files/input_file.h"
+#include "files/atomic_file.h"
+#include "files/input_file.h"
 #include "upgrade/logo/bmp_reader.h"
 #include "upgrade/logo/encoder_library.h"
 #include "upgrade/logo/encoder_params.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "common/files/atomic_file.h"
+#include "files/atomic_file.h"
 
 namespace logo {
 namespace {

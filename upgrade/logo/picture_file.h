@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 
 namespace logo {
 

@@ -7,8 +7,8 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include "common/files/atomic_file.h"
-#include "common/files/input_file.h"
+#include "files/atomic_file.h"
+#include "files/input_file.h"
 #include "upgrade/m2venc/encoder_settings.h"
 #include "upgrade/m2venc/intra_frame_encoder.h"
 

@@ -1,3 +1,6 @@
+// The upgrade tool's texts, upgrade/texts/: its status lines and messages, and the wording of
+// what the receiver link reports. Qt-free; uses link/ and common/.
+//
 // The upgrade tool's words for what the receiver link reports: the status line of each transfer
 // step, the mode list, and the messages about a port that cannot be used or an uploaded database
 // that cannot be written. The dialog and ostrak-cli share them.

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "common/prompts.h"
-#include "common/files/atomic_file.h"
+#include "files/atomic_file.h"
 
 namespace veltrin {
 namespace {

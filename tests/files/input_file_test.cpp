@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 #include "sdx_test_util.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "common/files/atomic_file.h"
+#include "files/atomic_file.h"
 #include "sdx_test_util.h"
 
 namespace {

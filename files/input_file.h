@@ -1,3 +1,8 @@
+// Files, files/: reading the files the programs are given (a regular file within a
+// limit, with the reason when it is refused) and the safe save that replaces a file only when
+// its new content is complete. Used by every program, the tools and the encoder plugin; it uses
+// only the C++ and POSIX libraries (no Qt).
+//
 // Reading a file the programs were given: only a regular file is read, it is opened without
 // blocking (so a FIFO or a device named by mistake never stalls the program), and it is refused
 // at once when it is larger than what its format can hold, before anything is allocated.

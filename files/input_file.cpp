@@ -1,4 +1,4 @@
-#include "common/files/input_file.h"
+#include "files/input_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
