@@ -45,10 +45,11 @@ class PayloadCursor {
   PayloadCursor(const uint8_t* block, std::size_t length, std::size_t bound) : bound_(bound) {
     stream_.next_in = const_cast<Bytef*>(block);
     stream_.avail_in = static_cast<uInt>(length);
-    ok_ = inflateInit(&stream_) == Z_OK;
+    initialized_ = inflateInit(&stream_) == Z_OK;
+    ok_ = initialized_;
   }
   ~PayloadCursor() {
-    if (ok_) inflateEnd(&stream_);
+    if (initialized_) inflateEnd(&stream_);
   }
   PayloadCursor(const PayloadCursor&) = delete;
   PayloadCursor& operator=(const PayloadCursor&) = delete;
@@ -100,6 +101,7 @@ class PayloadCursor {
 
   z_stream stream_{};
   std::size_t bound_;
+  bool initialized_ = false;  // the stream needs inflateEnd, also after an error
   bool ok_ = false;
   bool ended_ = false;
   uint8_t chunk_[32768];
