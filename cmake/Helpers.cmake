@@ -18,7 +18,8 @@ function(add_project_test name)
   file(MAKE_DIRECTORY ${home})
   # The environment is set by running the tests through env(1): a list given as the ENVIRONMENT
   # property does not survive gtest_discover_tests' argument handling.
-  set(launcher /usr/bin/env HOME=${home} XDG_CONFIG_HOME=${home}/.config)
+  # The windows speak English unless a test chooses a language: no locale of the machine leaks in.
+  set(launcher /usr/bin/env HOME=${home} XDG_CONFIG_HOME=${home}/.config LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8)
   if(T_GUI)
     list(APPEND launcher QT_QPA_PLATFORM=offscreen)
   endif()

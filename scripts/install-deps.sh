@@ -13,6 +13,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   poppler-utils ffmpeg fonts-dejavu-core fonts-liberation
   python3 locales
+  qt6-l10n-tools qt6-translations-l10n
   scdoc librsvg2-bin desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   man-db bsdextrautils lintian devscripts file dpkg-dev
   dtv-scan-tables dvb-tools

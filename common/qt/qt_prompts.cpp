@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <type_traits>
 
+#include "common/qt/ui_language.h"
+#include "common/ui_text.h"
+
 namespace common {
 namespace {
 
@@ -87,6 +90,15 @@ std::optional<std::string> Chosen(const QString& path) {
 
 }  // namespace
 
+// The file type names of the programs' filters, for the translation tools.
+[[maybe_unused]] constexpr const char* kFileTypeNames[] = {
+    UI_TEXT_NOOP("Texts", "SDX Files"),         UI_TEXT_NOOP("Texts", "Bin Files"),
+    UI_TEXT_NOOP("Texts", "Channel Lists"),     UI_TEXT_NOOP("Texts", "VDR channels.conf"),
+    UI_TEXT_NOOP("Texts", "CSV Files"),         UI_TEXT_NOOP("Texts", "HTM Files"),
+    UI_TEXT_NOOP("Texts", "VDR Channel Lists"), UI_TEXT_NOOP("Texts", "JPG Files"),
+    UI_TEXT_NOOP("Texts", "All Files"),
+};
+
 QString ConvertFileFilter(const std::string& filter, bool bothCases) {
   const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
   QStringList out;
@@ -95,6 +107,7 @@ QString ConvertFileFilter(const std::string& filter, bool bothCases) {
     if (description.isEmpty()) continue;
     const qsizetype bracket = description.indexOf(QLatin1Char('('));
     if (bracket > 0) description = description.left(bracket).trimmed();
+    description = UiText(description.toStdString());
     const QStringList patterns = PatternsOf(parts[i + 1], bothCases);
     out << description + QStringLiteral(" (") +
                (patterns.isEmpty() ? QStringLiteral("*") : patterns.join(QLatin1Char(' '))) + QLatin1Char(')');
@@ -108,10 +121,10 @@ template <typename Box = QMessageBox>
 int ShowBox(const PromptStyle& style, QWidget* parent, PromptIcon icon, const std::string& caption,
             const std::string& text, QMessageBox::StandardButtons buttons, const std::string& detail = {}) {
   NormalPointer pointer;
-  Box box(ToMessageBoxIcon(icon), caption.empty() ? QString::fromUtf8(style.caption) : QString::fromStdString(caption),
-          QString::fromStdString(text), buttons, parent);
+  Box box(ToMessageBoxIcon(icon), caption.empty() ? UiText(style.caption) : UiText(caption), UiText(text), buttons,
+          parent);
   box.setObjectName(QStringLiteral("promptBox"));
-  if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
+  if (!detail.empty()) box.setInformativeText(UiText(detail));
   if constexpr (std::is_same_v<Box, YesOrNoBox>) box.setWindowFlag(Qt::WindowCloseButtonHint, false);
   return box.exec();
 }
@@ -150,10 +163,10 @@ std::optional<bool> QtPrompts::askYesNoCancel(const std::string& text, const std
 PromptAnswer QtPrompts::askYesNoOther(const std::string& text, const std::string& other, const std::string& caption,
                                       PromptIcon icon) {
   NormalPointer pointer;
-  QMessageBox box(ToMessageBoxIcon(icon), caption.empty() ? QString::fromUtf8(style_.caption) : QString::fromStdString(caption),
-                  QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, parent_);
+  QMessageBox box(ToMessageBoxIcon(icon), caption.empty() ? UiText(style_.caption) : UiText(caption), UiText(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_);
   box.setObjectName(QStringLiteral("promptBox"));
-  QPushButton* otherButton = box.addButton(QString::fromStdString(other), QMessageBox::ActionRole);
+  QPushButton* otherButton = box.addButton(UiText(other), QMessageBox::ActionRole);
   otherButton->setObjectName(QStringLiteral("otherButton"));
   box.setEscapeButton(QMessageBox::No);
   box.setDefaultButton(QMessageBox::No);
@@ -165,7 +178,7 @@ PromptAnswer QtPrompts::askYesNoOther(const std::string& text, const std::string
 std::optional<std::string> QtPrompts::AskOpen(const std::string& title, const std::string& filter,
                                               const std::string& folder, bool existingOnly) {
   NormalPointer pointer;
-  QFileDialog dialog(parent_, QString::fromStdString(title), QString::fromStdString(folder),
+  QFileDialog dialog(parent_, UiText(title), QString::fromStdString(folder),
                      ConvertFileFilter(filter, style_.filtersInBothCases));
   dialog.setObjectName(QStringLiteral("fileDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -187,7 +200,7 @@ std::optional<std::string> QtPrompts::askOpenPathIn(const std::string& title, co
 std::optional<std::string> QtPrompts::askSavePath(const std::string& title, const std::string& filter) {
   NormalPointer pointer;
   return Chosen(QFileDialog::getSaveFileName(
-      parent_, QString::fromStdString(title), QString(), ConvertFileFilter(filter, style_.filtersInBothCases),
+      parent_, UiText(title), QString(), ConvertFileFilter(filter, style_.filtersInBothCases),
       nullptr, style_.saveAsksBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite));
 }
 

@@ -1,5 +1,6 @@
 // The programs' message boxes and file dialogs: the Prompts interface on QMessageBox and
-// QFileDialog. Each program gives its own style: the caption of boxes without one of their
+// QFileDialog. Every text, caption, button and file type name is shown in the windows'
+// language (looked up among the texts of the code without Qt). Each program gives its own style: the caption of boxes without one of their
 // own, what the file dialogs accept, and how file filters are offered.
 #pragma once
 
@@ -20,7 +21,7 @@ struct PromptStyle {
 
 // "Bin Files (*.bin)|*.bin|All Files (*.*)|*.*||" -> "Bin Files (*.bin);;All Files (*)".
 // The patterns come from the pattern halves (the descriptions may list them in other forms);
-// "*.*" becomes "*" so that names without a dot match.
+// "*.*" becomes "*" so that names without a dot match. The descriptions are translated.
 QString ConvertFileFilter(const std::string& filter, bool bothCases);
 
 class QtPrompts : public Prompts {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "common/qt/program_settings.h"
+#include "common/qt/ui_language.h"
 #include "editor/document/chanvel_doc.h"
 #include "editor/document/widgets/qt_prompts.h"
 #include "editor/shell/main_frame.h"
@@ -18,6 +19,8 @@ int RunEditor(QApplication& app, const QString& path, const std::function<void(C
   // live in ~/.config/veltrin/veltrin.conf; a file of an earlier version is moved there once.
   common::MoveEarlierSettings();
   common::UseProgramSettingsByDefault();
+  // The language chosen in View > Language, else the system's.
+  common::UseUiLanguage(common::EffectiveUiLanguage());
 
   QtPrompts prompts;
   CChanvelDoc doc(prompts);

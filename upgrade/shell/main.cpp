@@ -3,6 +3,7 @@
 
 #include "common/qt/program_options.h"
 #include "common/qt/program_settings.h"
+#include "common/qt/ui_language.h"
 #include "upgrade/shell/widgets/port_memory.h"
 #include "upgrade/shell/widgets/program_icon.h"
 #include "upgrade/shell/widgets/qt_prompts.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
 
   // The settings file is the editor's: the port chosen in either program is shown in both.
   common::MoveEarlierSettings();
+  // The language chosen in the editor, else the system's.
+  common::UseUiLanguage(common::EffectiveUiLanguage());
 
   upgrade::QtPrompts prompts;
   upgrade::UpgradeDialog dialog(prompts, upgrade::WithRememberedPort({}));
