@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "common/qt/ui_language.h"
+#include "tests/support/editor_window_test.h"
+#include "tests/translations/cut_off_check.h"
+#include "tests/translations/dialog_catalogue.h"
+
+namespace {
+
+using translation_test::DialogCase;
+
+std::vector<DialogCase> EveryDialog() {
+  std::vector<DialogCase> all;
+  for (auto list : {translation_test::ChannelAndDocumentDialogs, translation_test::SatelliteAndExchangeDialogs,
+                    translation_test::ReceiverAndUpgradeDialogs, translation_test::ShellDialogs}) {
+    std::vector<DialogCase> some = list();
+    all.insert(all.end(), some.begin(), some.end());
+  }
+  return all;
+}
+
+class EveryLanguage : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    editortest::App();
+    ASSERT_TRUE(common::UseUiLanguage(QString::fromLatin1(GetParam())));
+  }
+  void TearDown() override { common::UseUiLanguage(QStringLiteral("en")); }
+};
+
+TEST_P(EveryLanguage, EveryDialogShowsItsTextsWhole) {
+  for (const DialogCase& dialog : EveryDialog()) {
+    std::unique_ptr<QWidget> window = dialog.make();
+    ASSERT_TRUE(window) << dialog.name;
+    window->show();
+    QApplication::processEvents();
+    const QStringList faults = translation_test::CutOffTexts(*window);
+    EXPECT_TRUE(faults.isEmpty()) << dialog.name << " in " << GetParam() << ":\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage,
+                         testing::Values("en", "tr", "it", "de", "fr", "es", "ru", "ar", "fa"));
+
+}  // namespace
