@@ -9,15 +9,15 @@
 namespace veltrin {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("iconLabel"));
   icon->setPixmap(ProgramIcon().pixmap(32, 32));
   auto* name = new QLabel(QStringLiteral("VQ Channel Editor v1.2"), this);
   name->setObjectName(QStringLiteral("versionLabel"));
-  auto* date = new QLabel(QStringLiteral("Data: 14/06/2006"), this);
+  auto* date = new QLabel(tr("Data: 14/06/2006"), this);
   date->setObjectName(QStringLiteral("dateLabel"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

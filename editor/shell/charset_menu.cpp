@@ -11,21 +11,28 @@ namespace veltrin {
 
 CharsetMenu::CharsetMenu(QMenu* parent, std::function<void()> namesChanged)
     : QObject(parent), namesChanged_(std::move(namesChanged)) {
-  QMenu* menu = parent->addMenu(QStringLiteral("Character set of names"));
-  menu->setObjectName(QStringLiteral("charsetMenu"));
-  auto* group = new QActionGroup(menu);
+  menu_ = parent->addMenu(QString());
+  menu_->setObjectName(QStringLiteral("charsetMenu"));
+  auto* group = new QActionGroup(menu_);
   const std::string current = chdb::CurrentNameCharset();
   for (const chdb::NameCharset& set : chdb::NameCharsets()) {
     const QString id = QString::fromLatin1(set.id);
-    QAction* action = menu->addAction(QString::fromLatin1(set.label));
+    QAction* action = menu_->addAction(QString::fromLatin1(set.label));
     action->setObjectName(QStringLiteral("charset:") + id);
     action->setCheckable(true);
     action->setChecked(set.id == current);
-    action->setStatusTip(QStringLiteral("Read and write the names of satellites, channels and groups in ") + id);
     group->addAction(action);
     entries_.emplace_back(set.id, action);
     connect(action, &QAction::triggered, this, [this, id = std::string(set.id)] { Choose(id); });
   }
+  Retranslate();
+}
+
+void CharsetMenu::Retranslate() {
+  menu_->setTitle(tr("Character set of names"));
+  for (const auto& [id, action] : entries_)
+    action->setStatusTip(tr("Read and write the names of satellites, channels and groups in %1")
+                             .arg(QString::fromStdString(id)));
 }
 
 void CharsetMenu::UseStoredCharset() {

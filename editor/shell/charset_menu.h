@@ -31,8 +31,11 @@ class CharsetMenu : public QObject {
   QAction* Entry(std::string_view id) const;
   // Chooses the set, stores it in the settings, checks its entry and shows the names again.
   void Choose(const std::string& id);
+  // The menu's texts in the language now shown.
+  void Retranslate();
 
  private:
+  QMenu* menu_ = nullptr;
   std::function<void()> namesChanged_;
   std::vector<std::pair<std::string, QAction*>> entries_;
 };

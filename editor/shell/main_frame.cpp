@@ -26,6 +26,10 @@
 #include "editor/receiver/widgets/receiver_commands.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/about_dialog.h"
+#include "common/qt/left_to_right_texts.h"
+#include "common/qt/ui_language.h"
+#include "common/ui_text.h"
+#include "editor/shell/language_menu.h"
 #include "editor/shell/lock_indicators.h"
 #include "editor/shell/recent_file_menu.h"
 #include "editor/shell/recovery_keeper.h"
@@ -33,12 +37,6 @@
 #include "editor/shell/window_layout.h"
 
 namespace veltrin {
-
-namespace {
-
-const QString kReady = QStringLiteral("Ready");
-
-}  // namespace
 
 CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
   setObjectName(QStringLiteral("mainFrame"));
@@ -61,6 +59,9 @@ CMainFrame::CMainFrame(CChanvelDoc& doc, QWidget* parent) : QMainWindow(parent),
   paneLayout->addWidget(listView_);
   setTabOrder(findBox_, listView_);
   leftView_ = new CLeftView(doc_, *listView_, splitter_);
+  // Numbers and Latin names keep their order when the windows are mirrored (Arabic, Farsi).
+  listView_->setItemDelegate(new common::LeftToRightTextsDelegate(listView_));
+  leftView_->setItemDelegate(new common::LeftToRightTextsDelegate(leftView_));
   connect(leftView_, &CLeftView::NodeSelected, listView_,
           [this](const CLeftView::Node& node) { ListChannelsOfNode(doc_.db(), *listView_, node); });
   splitter_->insertWidget(0, leftView_);
@@ -116,42 +117,53 @@ QPrinter& CMainFrame::Printer() {
 }
 
 QAction* CMainFrame::MakeAction(MainAction id, const char* text, const char* prompt, const QKeySequence& shortcut) {
-  auto* action = new QAction(QString::fromLatin1(text), this);
+  auto* action = new QAction(this);
   action->setObjectName(QString::fromLatin1(ActionName(id)));
-  if (prompt) {
+  actions_[static_cast<std::size_t>(id)] = action;
+  actionTexts_[static_cast<std::size_t>(id)] = {text, prompt};
+  ShowActionTexts(id);
+  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+  return action;
+}
+
+void CMainFrame::ShowActionTexts(MainAction id) {
+  QAction* action = Action(id);
+  const ActionTexts& texts = actionTexts_[static_cast<std::size_t>(id)];
+  if (!action || !texts.text) return;
+  // Texts of the model's commands are translated with the model's texts.
+  const QString text = tr(texts.text);
+  action->setText(text == QString::fromUtf8(texts.text) ? common::UiText(texts.text) : text);
+  if (texts.prompt) {
     // The prompt's first line shows in the status bar; the part after the line break is the
     // tooltip and the toolbar caption.
-    const QString full = QString::fromLatin1(prompt);
+    const QString full = tr(texts.prompt);
     const qsizetype cut = full.indexOf(QLatin1Char('\n'));
     action->setStatusTip(cut < 0 ? full : full.left(cut));
     action->setToolTip(cut < 0 ? QString() : full.mid(cut + 1));
     action->setIconText(cut < 0 ? QString() : full.mid(cut + 1));
   }
-  if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-  actions_[static_cast<std::size_t>(id)] = action;
-  return action;
 }
 
 void CMainFrame::CreateActions() {
-  connect(MakeAction(MainAction::New, "&New\tCtrl+N", "Create a new document\nNew", QKeySequence(Qt::CTRL | Qt::Key_N)),
+  connect(MakeAction(MainAction::New, QT_TR_NOOP("&New\tCtrl+N"), QT_TR_NOOP("Create a new document\nNew"), QKeySequence(Qt::CTRL | Qt::Key_N)),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnNewDatabase); });
-  connect(MakeAction(MainAction::Open, "&Open...\tCtrl+O", "Open an existing document\nOpen",
+  connect(MakeAction(MainAction::Open, QT_TR_NOOP("&Open...\tCtrl+O"), QT_TR_NOOP("Open an existing document\nOpen"),
                      QKeySequence(Qt::CTRL | Qt::Key_O)),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnOpenDatabase); });
-  connect(MakeAction(MainAction::Close, "&Close", nullptr), &QAction::triggered, this,
+  connect(MakeAction(MainAction::Close, QT_TR_NOOP("&Close"), nullptr), &QAction::triggered, this,
           [this] { RunDocumentCommand(&CChanvelDoc::OnCloseDatabase); });
-  connect(MakeAction(MainAction::Save, "&Save\tCtrl+S", "Save the active document\nSave",
+  connect(MakeAction(MainAction::Save, QT_TR_NOOP("&Save\tCtrl+S"), QT_TR_NOOP("Save the active document\nSave"),
                      QKeySequence(Qt::CTRL | Qt::Key_S)),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabase); });
-  connect(MakeAction(MainAction::SaveAs, "Save &As...", "Save the active document with a new name\nSave As"),
+  connect(MakeAction(MainAction::SaveAs, QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save the active document with a new name\nSave As")),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabaseAs); });
-  connect(MakeAction(MainAction::Export, "&Export...",
-                     "Write the TV or radio channels as a CSV table or a VDR channels.conf\nExport"),
+  connect(MakeAction(MainAction::Export, QT_TR_NOOP("&Export..."),
+                     QT_TR_NOOP("Write the TV or radio channels as a CSV table or a VDR channels.conf\nExport")),
           &QAction::triggered, this, [this] {
             ExportChannelsCommand(doc_.db(), doc_.prompts(),
                                   [this](const ExportChoice& opened) { return RunExportDialog(opened, this); });
           });
-  connect(MakeAction(MainAction::Print, "&Print...\tCtrl+P", "Print the active document\nPrint",
+  connect(MakeAction(MainAction::Print, QT_TR_NOOP("&Print...\tCtrl+P"), QT_TR_NOOP("Print the active document\nPrint"),
                      QKeySequence(Qt::CTRL | Qt::Key_P)),
           &QAction::triggered, this, [this] {
             if (listActive_)
@@ -159,24 +171,24 @@ void CMainFrame::CreateActions() {
             else
               leftView_->OnPrint(true);
           });
-  connect(MakeAction(MainAction::PrintPreview, "Print Pre&view", "Display full pages\nPrint Preview"),
+  connect(MakeAction(MainAction::PrintPreview, QT_TR_NOOP("Print Pre&view"), QT_TR_NOOP("Display full pages\nPrint Preview")),
           &QAction::triggered, this, [this] {
             if (listActive_)
               listView_->OnPrintPreview();
             else
               leftView_->OnPrintPreview();
           });
-  connect(MakeAction(MainAction::PrintSetup, "P&rint Setup...", "Change the printer and printing options\nPrint Setup"),
+  connect(MakeAction(MainAction::PrintSetup, QT_TR_NOOP("P&rint Setup..."), QT_TR_NOOP("Change the printer and printing options\nPrint Setup")),
           &QAction::triggered, this, [this] {
             // The printer dialog without printing: the printer and options chosen are kept in
             // printer_ for the next Print, Print Preview or Print without the dialog.
             QPrintDialog setup(&Printer(), this);
-            setup.setWindowTitle(QStringLiteral("Print Setup"));
+            setup.setWindowTitle(tr("Print Setup"));
             if (auto* buttons = setup.findChild<QDialogButtonBox*>())
-              if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+              if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
             setup.exec();
           });
-  connect(MakeAction(MainAction::Exit, "E&xit", "Quit the application; prompts to save documents\nExit"),
+  connect(MakeAction(MainAction::Exit, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Quit the application; prompts to save documents\nExit")),
           &QAction::triggered, this, &QWidget::close);
 
   // The receiver at the other end of the serial cable, and the comparison of two lists.
@@ -187,13 +199,13 @@ void CMainFrame::CreateActions() {
     bool (ReceiverCommands::*run)();
   };
   const ReceiverCommand receiverCommands[] = {
-      {MainAction::Receive, "Receive from Receiver...",
-       "Read the receiver's channel list over the serial cable\nReceive", &ReceiverCommands::Receive},
-      {MainAction::Send, "Send to Receiver...", "Send this channel list to the receiver over the serial cable\nSend",
+      {MainAction::Receive, QT_TR_NOOP("Receive from Receiver..."),
+       QT_TR_NOOP("Read the receiver's channel list over the serial cable\nReceive"), &ReceiverCommands::Receive},
+      {MainAction::Send, QT_TR_NOOP("Send to Receiver..."), QT_TR_NOOP("Send this channel list to the receiver over the serial cable\nSend"),
        &ReceiverCommands::Send},
-      {MainAction::RestoreBackup, "Restore Backup...", "Open a list the receiver held before it was replaced\nRestore",
+      {MainAction::RestoreBackup, QT_TR_NOOP("Restore Backup..."), QT_TR_NOOP("Open a list the receiver held before it was replaced\nRestore"),
        &ReceiverCommands::RestoreBackup},
-      {MainAction::CompareWith, "Compare With...", "Show what differs between an SDX file and this list\nCompare",
+      {MainAction::CompareWith, QT_TR_NOOP("Compare With..."), QT_TR_NOOP("Show what differs between an SDX file and this list\nCompare"),
        &ReceiverCommands::CompareWith},
   };
   for (const ReceiverCommand& command : receiverCommands) {
@@ -212,26 +224,26 @@ void CMainFrame::CreateActions() {
     void (*run)(CChanvelView& list);
   };
   const ListCommand listCommands[] = {
-      {MainAction::AddChannel, "Add Channel", "Add a new Channel\nAdd CH",
+      {MainAction::AddChannel, QT_TR_NOOP("Add Channel"), QT_TR_NOOP("Add a new Channel\nAdd CH"),
        [](CChanvelView& list) { list.OnAddChannel(); }},
-      {MainAction::EditChannel, "Edit Channel", "Edit a channel\nEdit CH",
+      {MainAction::EditChannel, QT_TR_NOOP("Edit Channel"), QT_TR_NOOP("Edit a channel\nEdit CH"),
        [](CChanvelView& list) { list.OnEditChannel(); }},
-      {MainAction::DeleteChannel, "Delete Channel", "Detelte a channel\nDel CH",
+      {MainAction::DeleteChannel, QT_TR_NOOP("Delete Channel"), QT_TR_NOOP("Detelte a channel\nDel CH"),
        [](CChanvelView& list) { list.OnDeleteChannel(); }},
-      {MainAction::SwapChannel, "Swap Channel", "Swap channel\nSwap", [](CChanvelView& list) { list.OnSwapChannel(); }},
-      {MainAction::MoveChannel, "Move Channel", "Move channel\nMove", [](CChanvelView& list) { list.OnMoveChannel(); }},
-      {MainAction::SortAZ, "A--->Z", "Sort Channels from A to Z\nAZ",
+      {MainAction::SwapChannel, QT_TR_NOOP("Swap Channel"), QT_TR_NOOP("Swap channel\nSwap"), [](CChanvelView& list) { list.OnSwapChannel(); }},
+      {MainAction::MoveChannel, QT_TR_NOOP("Move Channel"), QT_TR_NOOP("Move channel\nMove"), [](CChanvelView& list) { list.OnMoveChannel(); }},
+      {MainAction::SortAZ, QT_TR_NOOP("A--->Z"), QT_TR_NOOP("Sort Channels from A to Z\nAZ"),
        [](CChanvelView& list) { list.OnSortAscending(); }},
-      {MainAction::SortZA, "Z--->A", "Sort Channels from Z to AZ\nZA",
+      {MainAction::SortZA, QT_TR_NOOP("Z--->A"), QT_TR_NOOP("Sort Channels from Z to AZ\nZA"),
        [](CChanvelView& list) { list.OnSortDescending(); }},
-      {MainAction::SortTransponder, "Transponder", "Sort Channels by Transponer\nTransponder Sort",
+      {MainAction::SortTransponder, QT_TR_NOOP("Transponder"), QT_TR_NOOP("Sort Channels by Transponer\nTransponder Sort"),
        [](CChanvelView& list) { list.OnSortTransponder(); }},
-      {MainAction::SortSatellite, "Satellite", "Sort Channels by Satellite\nSatellite Sort",
+      {MainAction::SortSatellite, QT_TR_NOOP("Satellite"), QT_TR_NOOP("Sort Channels by Satellite\nSatellite Sort"),
        [](CChanvelView& list) { list.OnSortSatellite(); }},
-      {MainAction::ShowInfo, "Show Channel info...", "Select the information of channel to show",
+      {MainAction::ShowInfo, QT_TR_NOOP("Show Channel info..."), QT_TR_NOOP("Select the information of channel to show"),
        [](CChanvelView& list) { list.OnShowChannelInfo(); }},
-      {MainAction::FindDuplicates, "Find Duplicates...",
-       "Find channels that are the same service or share a name, and delete the copies\nDuplicates",
+      {MainAction::FindDuplicates, QT_TR_NOOP("Find Duplicates..."),
+       QT_TR_NOOP("Find channels that are the same service or share a name, and delete the copies\nDuplicates"),
        [](CChanvelView& list) { list.OnFindDuplicates(); }},
   };
   for (const ListCommand& command : listCommands) {
@@ -245,8 +257,8 @@ void CMainFrame::CreateActions() {
 
   kindGroup_ = new QActionGroup(this);
   kindGroup_->setExclusive(true);
-  QAction* tv = MakeAction(MainAction::Tv, "&TV Channel", "Show the TV channels\nTV");
-  QAction* radio = MakeAction(MainAction::Radio, "&Radio Channel", "Show the Radio channels\nRadio");
+  QAction* tv = MakeAction(MainAction::Tv, QT_TR_NOOP("&TV Channel"), QT_TR_NOOP("Show the TV channels\nTV"));
+  QAction* radio = MakeAction(MainAction::Radio, QT_TR_NOOP("&Radio Channel"), QT_TR_NOOP("Show the Radio channels\nRadio"));
   for (QAction* kind : {tv, radio}) {
     kind->setCheckable(true);
     kindGroup_->addAction(kind);
@@ -255,29 +267,29 @@ void CMainFrame::CreateActions() {
   connect(tv, &QAction::triggered, this, [this] { ShowServiceKind(false); });
   connect(radio, &QAction::triggered, this, [this] { ShowServiceKind(true); });
 
-  connect(MakeAction(MainAction::About, "&About Chanvel...",
-                     "Display program information, version number and copyright\nAbout"),
+  connect(MakeAction(MainAction::About, QT_TR_NOOP("&About Chanvel..."),
+                     QT_TR_NOOP("Display program information, version number and copyright\nAbout")),
           &QAction::triggered, this, &CMainFrame::ShowAbout);
 
   // Undo and Redo of every change to the database, named after the step they take back.
-  QAction* undo = MakeAction(MainAction::Undo, "&Undo", "Undo the last change\nUndo");
+  QAction* undo = MakeAction(MainAction::Undo, QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo the last change\nUndo"));
   undo->setShortcuts(QKeySequence::Undo);
   connect(undo, &QAction::triggered, this, [this] { doc_.Undo(); });
-  QAction* redo = MakeAction(MainAction::Redo, "&Redo", "Redo the change undone last\nRedo");
+  QAction* redo = MakeAction(MainAction::Redo, QT_TR_NOOP("&Redo"), QT_TR_NOOP("Redo the change undone last\nRedo"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(redo, &QAction::triggered, this, [this] { doc_.Redo(); });
   for (QAction* step : {undo, redo}) step->setShortcutContext(Qt::WindowShortcut);
   HistoryChanged();
 
   connect(MakeAction(MainAction::OrderLikeList, kOrderLikeListText,
-                     "Put the channels in the order of another list, with its favourite groups and locks\nOrder"),
+                     QT_TR_NOOP("Put the channels in the order of another list, with its favourite groups and locks\nOrder")),
           &QAction::triggered, this, [this] {
             RunOrderLikeAnotherList(doc_, *listView_, this);
             UpdateCommandStates();
           });
 
   // Ctrl+F: the find box above the list, its text selected for a new search.
-  connect(MakeAction(MainAction::Find, "&Find Channel\tCtrl+F", "Find channels by name, service number or PID\nFind",
+  connect(MakeAction(MainAction::Find, QT_TR_NOOP("&Find Channel\tCtrl+F"), QT_TR_NOOP("Find channels by name, service number or PID\nFind"),
                      QKeySequence(Qt::CTRL | Qt::Key_F)),
           &QAction::triggered, this, [this] {
             findBox_->setFocus(Qt::ShortcutFocusReason);
@@ -285,9 +297,9 @@ void CMainFrame::CreateActions() {
           });
 
   // F6 and Shift+F6 move between the two panes.
-  QAction* next = MakeAction(MainAction::NextPane, "Next Pane", nullptr, QKeySequence(Qt::Key_F6));
+  QAction* next = MakeAction(MainAction::NextPane, QT_TR_NOOP("Next Pane"), nullptr, QKeySequence(Qt::Key_F6));
   QAction* previous =
-      MakeAction(MainAction::PreviousPane, "Previous Pane", nullptr, QKeySequence(Qt::SHIFT | Qt::Key_F6));
+      MakeAction(MainAction::PreviousPane, QT_TR_NOOP("Previous Pane"), nullptr, QKeySequence(Qt::SHIFT | Qt::Key_F6));
   for (QAction* pane : {next, previous}) {
     pane->setShortcutContext(Qt::WindowShortcut);
     addAction(pane);
@@ -303,7 +315,7 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::CreateMenus() {
-  fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+  fileMenu_ = menuBar()->addMenu(QString());
   fileMenu_->setObjectName(QStringLiteral("fileMenu"));
   fileMenu_->addAction(Action(MainAction::New));
   fileMenu_->addAction(Action(MainAction::Open));
@@ -325,7 +337,7 @@ void CMainFrame::CreateMenus() {
   fileMenu_->addAction(Action(MainAction::Exit));
   connect(fileMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
 
-  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+  editMenu_ = menuBar()->addMenu(QString());
   editMenu_->setObjectName(QStringLiteral("editMenu"));
   editMenu_->addAction(Action(MainAction::Undo));
   editMenu_->addAction(Action(MainAction::Redo));
@@ -334,13 +346,13 @@ void CMainFrame::CreateMenus() {
                         MainAction::SwapChannel, MainAction::MoveChannel})
     editMenu_->addAction(Action(id));
   editMenu_->addSeparator();
-  QMenu* sort = editMenu_->addMenu(QStringLiteral("Sort Channel"));
-  sort->setObjectName(QStringLiteral("sortMenu"));
-  sort->addAction(Action(MainAction::SortAZ));
-  sort->addAction(Action(MainAction::SortZA));
-  sort->addSeparator();
-  sort->addAction(Action(MainAction::SortTransponder));
-  sort->addAction(Action(MainAction::SortSatellite));
+  sortMenu_ = editMenu_->addMenu(QString());
+  sortMenu_->setObjectName(QStringLiteral("sortMenu"));
+  sortMenu_->addAction(Action(MainAction::SortAZ));
+  sortMenu_->addAction(Action(MainAction::SortZA));
+  sortMenu_->addSeparator();
+  sortMenu_->addAction(Action(MainAction::SortTransponder));
+  sortMenu_->addAction(Action(MainAction::SortSatellite));
   editMenu_->addSeparator();
   editMenu_->addAction(Action(MainAction::ShowInfo));
   editMenu_->addAction(Action(MainAction::OrderLikeList));
@@ -349,23 +361,40 @@ void CMainFrame::CreateMenus() {
   editMenu_->addAction(Action(MainAction::FindDuplicates));
   connect(editMenu_, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  view->setObjectName(QStringLiteral("viewMenu"));
-  view->addAction(Action(MainAction::Tv));
-  view->addAction(Action(MainAction::Radio));
-  view->addSeparator();
-  charsetMenu_ = new CharsetMenu(view, [this] {
+  viewMenu_ = menuBar()->addMenu(QString());
+  viewMenu_->setObjectName(QStringLiteral("viewMenu"));
+  viewMenu_->addAction(Action(MainAction::Tv));
+  viewMenu_->addAction(Action(MainAction::Radio));
+  viewMenu_->addSeparator();
+  charsetMenu_ = new CharsetMenu(viewMenu_, [this] {
     leftView_->RefreshNameTexts();
     listView_->RefreshNameTexts();
   });
+  languageMenu_ = new LanguageMenu(viewMenu_, [this](const QString& code) {
+    doc_.prompts().message(
+        uitext::Arg(uitext::Arg(uitext::Tr("Texts", "The %1 translation is missing from %2, so the windows stay in "
+                                                    "English. Reinstall the program to get it back."),
+                                code.toStdString()),
+                    common::TranslationsFolder().toStdString()),
+        "", PromptIcon::Exclamation);
+  });
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("helpMenu"));
-  help->addAction(Action(MainAction::About));
+  helpMenu_ = menuBar()->addMenu(QString());
+  helpMenu_->setObjectName(QStringLiteral("helpMenu"));
+  helpMenu_->addAction(Action(MainAction::About));
+  RetranslateMenus();
+}
+
+void CMainFrame::RetranslateMenus() {
+  fileMenu_->setTitle(tr("&File"));
+  editMenu_->setTitle(tr("&Edit"));
+  sortMenu_->setTitle(tr("Sort Channel"));
+  viewMenu_->setTitle(tr("&View"));
+  helpMenu_->setTitle(tr("&Help"));
 }
 
 void CMainFrame::CreateToolBar() {
-  toolBar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+  toolBar_ = new QToolBar(tr("Toolbar"), this);
   toolBar_->setObjectName(QStringLiteral("toolBar"));
   toolBar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   toolBar_->setIconSize(QSize(kToolbarImageWidth, kToolbarImageHeight));
@@ -393,8 +422,10 @@ void CMainFrame::CreateToolBar() {
     action->setIcon(ToolbarIcon(button.image));
     toolBar_->addAction(action);
   }
+  FitToolBarButtons();
+}
 
-  // All buttons take one size, wide enough for every caption.
+void CMainFrame::FitToolBarButtons() {
   int width = 0;
   for (QAction* action : toolBar_->actions())
     if (QWidget* widget = toolBar_->widgetForAction(action); widget && !action->isSeparator())
@@ -410,24 +441,43 @@ void CMainFrame::CreateStatusBar() {
   countLabel_ = new QLabel(bar);
   countLabel_->setObjectName(QStringLiteral("channelCount"));
   countLabel_->setAlignment(Qt::AlignCenter);
-  countLabel_->setMinimumWidth(countLabel_->fontMetrics().horizontalAdvance(QStringLiteral("6100 of 6100 radio channels")) + 8);
-  countLabel_->setToolTip(QStringLiteral("Channels the list shows, of all channels in the table"));
   bar->addPermanentWidget(countLabel_);
   lockIndicators_->AddTo(bar);
   // The message pane reads "Ready" whenever no command prompt is shown.
-  connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
-    if (text.isEmpty()) bar->showMessage(kReady);
+  connect(bar, &QStatusBar::messageChanged, this, [this, bar](const QString& text) {
+    if (text.isEmpty()) bar->showMessage(tr("Ready"));
   });
-  bar->showMessage(kReady);
+  RetranslateStatusBar();
   lockIndicators_->Update();
+}
+
+void CMainFrame::RetranslateStatusBar() {
+  countLabel_->setMinimumWidth(countLabel_->fontMetrics().horizontalAdvance(
+                                   tr("%1 of %2 radio channels").arg(6100).arg(6100)) + 8);
+  countLabel_->setToolTip(tr("Channels the list shows, of all channels in the table"));
+  UpdateChannelCount();
+  statusBar()->showMessage(tr("Ready"));
+}
+
+void CMainFrame::RetranslateUi() {
+  for (std::size_t i = 0; i < kMainActionCount; ++i) ShowActionTexts(static_cast<MainAction>(i));
+  HistoryChanged();
+  RetranslateMenus();
+  charsetMenu_->Retranslate();
+  languageMenu_->Retranslate();
+  FillRecentFileMenu();
+  toolBar_->setWindowTitle(tr("Toolbar"));
+  FitToolBarButtons();
+  RetranslateStatusBar();
 }
 
 void CMainFrame::UpdateChannelCount() {
   if (!countLabel_) return;
   const ChannelListing& listing = listView_->Listing();
   const int total = doc_.db().databaseOpen ? doc_.db().Count(listing.kind) : 0;
-  const QString kind = listing.kind == chdb::ServiceKind::Radio ? QStringLiteral("radio") : QStringLiteral("TV");
-  countLabel_->setText(QStringLiteral("%1 of %2 %3 channels").arg(listing.RowCount()).arg(total).arg(kind));
+  const QString pattern =
+      listing.kind == chdb::ServiceKind::Radio ? tr("%1 of %2 radio channels") : tr("%1 of %2 TV channels");
+  countLabel_->setText(pattern.arg(listing.RowCount()).arg(total));
 }
 
 void CMainFrame::RestoreLayout() {
@@ -525,10 +575,8 @@ void CMainFrame::HistoryChanged() {
   const bool open = doc_.db().databaseOpen;
   undo->setEnabled(open && history.CanUndo());
   redo->setEnabled(open && history.CanRedo());
-  undo->setText(history.CanUndo() ? QStringLiteral("&Undo ") + QString::fromStdString(history.UndoName())
-                                  : QStringLiteral("&Undo"));
-  redo->setText(history.CanRedo() ? QStringLiteral("&Redo ") + QString::fromStdString(history.RedoName())
-                                  : QStringLiteral("&Redo"));
+  undo->setText(history.CanUndo() ? tr("&Undo %1").arg(common::UiText(history.UndoName())) : tr("&Undo"));
+  redo->setText(history.CanRedo() ? tr("&Redo %1").arg(common::UiText(history.RedoName())) : tr("&Redo"));
 }
 
 void CMainFrame::TitleChanged(const std::string& title) {
@@ -561,14 +609,16 @@ void CMainFrame::changeEvent(QEvent* event) {
   // Checked once the activation is over, so that a question asked has a window to sit on.
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
     QTimer::singleShot(0, this, &CMainFrame::CheckFileOnDisk);
+  if (event->type() == QEvent::LanguageChange && languageMenu_) RetranslateUi();
 }
 
 std::string ChangedOnDiskReloadQuestion(const std::string& path) {
-  return path + " was changed by another program.\nReload it?";
+  return uitext::Arg(uitext::Tr("Texts", "%1 was changed by another program.\nReload it?"), path);
 }
 
 std::string ChangedOnDiskNotice(const std::string& path) {
-  return path + " was changed by another program. Save will ask before replacing it.";
+  return uitext::Arg(uitext::Tr("Texts", "%1 was changed by another program. Save will ask before replacing it."),
+                     path);
 }
 
 void CMainFrame::CheckFileOnDisk() {

@@ -28,6 +28,7 @@ class ChannelFindBox;
 class CLeftView;
 class LockIndicators;
 class ReceiverCommands;
+class LanguageMenu;
 class RecentFileMenu;
 class RecoveryKeeper;
 
@@ -57,6 +58,8 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   QAction* Action(MainAction action) const { return actions_[static_cast<std::size_t>(action)]; }
   // The View menu's "Character set of names" entries.
   const CharsetMenu& Charsets() const { return *charsetMenu_; }
+  // The View menu's "Language" entries.
+  LanguageMenu& Languages() { return *languageMenu_; }
   // The printer that Print, Print Preview and Print Setup share, at the print resolution.
   // Made on first use: a printer loads the print system, which the window needs only to print.
   QPrinter& Printer();
@@ -93,11 +96,20 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   void changeEvent(QEvent* event) override;
 
  private:
+  // text and prompt are the English texts, marked for translation where they are written.
   QAction* MakeAction(MainAction id, const char* text, const char* prompt, const QKeySequence& shortcut = {});
+  // Shows an action's text, status tip and toolbar caption in the windows' language.
+  void ShowActionTexts(MainAction id);
+  // Every text of the window in the language now chosen: menus, actions, toolbar, status bar.
+  void RetranslateUi();
+  // All toolbar buttons take one size, wide enough for every caption.
+  void FitToolBarButtons();
   void CreateActions();
   void CreateMenus();
   void CreateToolBar();
   void CreateStatusBar();
+  void RetranslateMenus();
+  void RetranslateStatusBar();
   void FillRecentFileMenu();
   void RunDocumentCommand(bool (CChanvelDoc::*command)());
   void ShowServiceKind(bool radio);
@@ -112,11 +124,20 @@ class CMainFrame : public QMainWindow, public DocumentObserver {
   std::unique_ptr<QPrinter> printer_;
   RecentFiles recent_;
   std::array<QAction*, kMainActionCount> actions_{};
+  struct ActionTexts {
+    const char* text = nullptr;
+    const char* prompt = nullptr;  // "status tip\ntoolbar caption", or nullptr
+  };
+  std::array<ActionTexts, kMainActionCount> actionTexts_{};
   QActionGroup* kindGroup_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QMenu* editMenu_ = nullptr;
+  QMenu* sortMenu_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
   RecentFileMenu* recentMenu_ = nullptr;
   CharsetMenu* charsetMenu_ = nullptr;
+  LanguageMenu* languageMenu_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QSplitter* splitter_ = nullptr;
   CLeftView* leftView_ = nullptr;

@@ -8,7 +8,7 @@ namespace veltrin {
 
 RecentFileMenu::RecentFileMenu(QMenu* menu, const RecentFiles& recent, std::function<void(const QString&)> open)
     : QObject(menu), menu_(menu), recent_(recent), open_(std::move(open)) {
-  anchor_ = menu_->addAction(QStringLiteral("Recent File"));
+  anchor_ = menu_->addAction(QString());
   anchor_->setObjectName(QStringLiteral("recentFile"));
   Fill();
 }
@@ -20,12 +20,13 @@ void RecentFileMenu::Fill() {
   }
   entries_.clear();
   const QStringList& paths = recent_.Paths();
+  anchor_->setText(tr("Recent File"));
   anchor_->setVisible(paths.isEmpty());
   anchor_->setEnabled(false);
   for (int n = 0; n < paths.size(); ++n) {
     auto* entry = new QAction(QStringLiteral("&%1 %2").arg(n + 1).arg(QDir::toNativeSeparators(paths[n])), this);
     entry->setObjectName(QStringLiteral("recentFile%1").arg(n + 1));
-    entry->setStatusTip(QStringLiteral("Open this document"));
+    entry->setStatusTip(tr("Open this document"));
     const QString path = paths[n];
     connect(entry, &QAction::triggered, this, [this, path] { open_(path); });
     menu_->insertAction(anchor_, entry);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/ui_text.h"
 #include "database/sdx_file.h"
 
 namespace veltrin {
@@ -17,17 +18,22 @@ std::string NormalPath(const std::string& path) {
 }
 
 std::string RecoveredQuestion(const RecoveryCopy& copy) {
-  return "Unsaved changes to " + copy.name + " from " + RecoveryTimeText(copy.writtenAt) +
-         " were recovered. Open them?";
+  return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Unsaved changes to %1 from %2 were recovered. Open them?"),
+                                 copy.name),
+                     RecoveryTimeText(copy.writtenAt));
 }
 
 std::string KeepRecoveredQuestion(const RecoveryCopy& copy) {
-  return "Keep the recovered changes to " + copy.name + " for later?\nNo deletes them.";
+  return uitext::Arg(uitext::Tr("Texts", "Keep the recovered changes to %1 for later?\nNo deletes them."), copy.name);
 }
 
 std::string UnreadableRecoveryMessage(const std::string& name, const std::string& reason, const std::string& folder) {
-  return "The recovered changes to " + name + " cannot be read (" + reason + ").\nThe copy is kept in " + folder +
-         "; remove it there when it is no longer needed.";
+  return uitext::Arg(
+      uitext::Arg(uitext::Arg(uitext::Tr("Texts", "The recovered changes to %1 cannot be read (%2).\nThe copy is kept "
+                                                  "in %3; remove it there when it is no longer needed."),
+                              name),
+                  reason),
+      folder);
 }
 
 RecoveryKeeper::RecoveryKeeper(CChanvelDoc& doc, std::string folder, QObject* parent)
@@ -115,14 +121,14 @@ bool RecoveryKeeper::OfferCopies(const std::string& preferredFile) {
   for (const RecoveryCopy& copy : copies) {
     if (doc_.db().databaseOpen) break;
     if (!copy.described) {
-      prompts.message(UnreadableRecoveryMessage(copy.name, "its description is damaged", folder), "",
+      prompts.message(UnreadableRecoveryMessage(copy.name, uitext::Tr("Texts", "its description is damaged"), folder), "",
                       PromptIcon::Exclamation);
       continue;
     }
     const files::InputFile image = writer_.Store().ReadImage(copy);
     auto check = std::make_unique<chdb::ChannelDatabase>();
     if (!image || !chdb::ReadSdxBytes(image.bytes.data(), image.bytes.size(), *check)) {
-      const std::string reason = image ? "it is not a correct SDX file" : image.Reason();
+      const std::string reason = image ? uitext::Tr("Texts", "it is not a correct SDX file") : image.Reason();
       prompts.message(UnreadableRecoveryMessage(copy.name, reason, folder), "", PromptIcon::Exclamation);
       continue;
     }
