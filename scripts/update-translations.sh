@@ -25,4 +25,4 @@ done
 # The window programs and what they share; the command-line programs stay English.
 "$LUPDATE" -silent -locations none -no-obsolete -no-ui-lines \
   -tr-function-alias QT_TRANSLATE_NOOP+=UI_TEXT_NOOP,translate+=Tr \
-  -extensions cpp,h common editor upgrade -ts "${ts[@]}"
+  -I . -extensions cpp,h common editor upgrade -ts "${ts[@]}"

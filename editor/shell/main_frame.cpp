@@ -610,6 +610,8 @@ void CMainFrame::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow())
     QTimer::singleShot(0, this, &CMainFrame::CheckFileOnDisk);
   if (event->type() == QEvent::LanguageChange && languageMenu_) RetranslateUi();
+  // The splitter lays its panes out again only when asked: the tree goes to the leading side.
+  if (event->type() == QEvent::LayoutDirectionChange && splitter_) splitter_->refresh();
 }
 
 std::string ChangedOnDiskReloadQuestion(const std::string& path) {
