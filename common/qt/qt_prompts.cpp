@@ -99,6 +99,18 @@ std::optional<std::string> Chosen(const QString& path) {
     UI_TEXT_NOOP("Texts", "All Files"),
 };
 
+void DressPromptBox(QMessageBox& box, const std::string& detail) {
+  box.setObjectName(QStringLiteral("promptBox"));
+  if (!detail.empty()) box.setInformativeText(UiText(detail));
+}
+
+std::unique_ptr<QMessageBox> MakePromptBox(const std::string& text, const std::string& detail, const std::string& caption,
+                                           PromptIcon icon, QMessageBox::StandardButtons buttons) {
+  auto box = std::make_unique<QMessageBox>(ToMessageBoxIcon(icon), UiText(caption), UiText(text), buttons);
+  DressPromptBox(*box, detail);
+  return box;
+}
+
 QString ConvertFileFilter(const std::string& filter, bool bothCases) {
   const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
   QStringList out;
@@ -123,8 +135,7 @@ int ShowBox(const PromptStyle& style, QWidget* parent, PromptIcon icon, const st
   NormalPointer pointer;
   Box box(ToMessageBoxIcon(icon), caption.empty() ? UiText(style.caption) : UiText(caption), UiText(text), buttons,
           parent);
-  box.setObjectName(QStringLiteral("promptBox"));
-  if (!detail.empty()) box.setInformativeText(UiText(detail));
+  DressPromptBox(box, detail);
   if constexpr (std::is_same_v<Box, YesOrNoBox>) box.setWindowFlag(Qt::WindowCloseButtonHint, false);
   return box.exec();
 }

@@ -4,7 +4,9 @@
 // own, what the file dialogs accept, and how file filters are offered.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+#include <memory>
 
 #include "common/prompts.h"
 
@@ -23,6 +25,13 @@ struct PromptStyle {
 // The patterns come from the pattern halves (the descriptions may list them in other forms);
 // "*.*" becomes "*" so that names without a dot match. The descriptions are translated.
 QString ConvertFileFilter(const std::string& filter, bool bothCases);
+
+// A message box as the prompts show it, not shown: for checking how a text fits.
+std::unique_ptr<QMessageBox> MakePromptBox(const std::string& text, const std::string& detail,
+                                           const std::string& caption, PromptIcon icon,
+                                           QMessageBox::StandardButtons buttons);
+// What every prompt box gets: its name and the detail under the text.
+void DressPromptBox(QMessageBox& box, const std::string& detail);
 
 class QtPrompts : public Prompts {
  public:
