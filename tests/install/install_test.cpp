@@ -62,6 +62,8 @@ TEST_F(InstalledTree, HoldsEveryFile) {
       "share/doc/veltrin/copyright",
       "share/doc/veltrin/changelog.gz",
   };
+  for (const char* language : {"tr", "it", "de", "fr", "es", "ru", "ar", "fa"})
+    expected.push_back(std::string("share/veltrin/translations/veltrin_") + language + ".qm");
   for (const std::string program : kPrograms) {
     expected.push_back("bin/" + program);
     expected.push_back("share/man/man1/" + program + ".1.gz");
@@ -223,7 +225,8 @@ TEST(DebianPackage, BuildsAndPassesLintian) {
     EXPECT_NE(depends.out.find(library), std::string::npos) << depends.out;
   CommandResult contents = RunCommand("dpkg-deb -c " + Quoted(deb));
   for (const char* path : {"./usr/bin/veltrin", "./usr/bin/ostrak", "ostrak/libm2venc.so", "./usr/share/man/man1/veltrin-cli.1.gz",
-                           "./usr/share/mime/packages/veltrin.xml"})
+                           "./usr/share/mime/packages/veltrin.xml",
+                           "./usr/share/veltrin/translations/veltrin_de.qm", "./usr/share/veltrin/translations/veltrin_fa.qm"})
     EXPECT_NE(contents.out.find(path), std::string::npos) << path;
 }
 #endif
