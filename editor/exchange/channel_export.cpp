@@ -47,7 +47,7 @@ bool ExportChannelsCommand(const chdb::ChannelDatabase& db, Prompts& prompts, co
   const auto choice = dialog(ExportChoice{});
   if (!choice) return false;
   while (true) {
-    auto path = prompts.askSavePath("Export", Filter(choice->format));
+    auto path = prompts.askSavePath(kExportCaption, Filter(choice->format));
     if (!path) return false;
     const std::size_t slash = path->rfind('/');
     const std::string fileName = path->substr(slash == std::string::npos ? 0 : slash + 1);
@@ -55,9 +55,10 @@ bool ExportChannelsCommand(const chdb::ChannelDatabase& db, Prompts& prompts, co
     if (FileExists(*path) && !prompts.askYesNo(ReplaceFileQuestion(*path), kExportCaption, PromptIcon::Exclamation))
       continue;
     if (WriteExportFile(*path, ExportText(db, choice->tables, choice->format))) return true;
-    prompts.messageWithDetail("The channel list could not be written to " + *path + ".",
-                              "Check that the folder exists and that you may write to it, or choose another file.",
-                              kExportCaption, PromptIcon::Stop);
+    prompts.messageWithDetail(
+        uitext::Arg(uitext::Tr("Texts", "The channel list could not be written to %1."), *path),
+        UI_TEXT_NOOP("Texts", "Check that the folder exists and that you may write to it, or choose another file."),
+        kExportCaption, PromptIcon::Stop);
     return false;
   }
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/prompts.h"
+#include "common/ui_text.h"
 #include "database/records.h"
 
 namespace veltrin {
@@ -34,7 +35,7 @@ struct ExportChoice {
 };
 using ExportOptionsDialog = std::function<std::optional<ExportChoice>(const ExportChoice&)>;
 
-inline constexpr const char* kExportCaption = "Export";
+inline constexpr const char* kExportCaption = UI_TEXT_NOOP("Texts", "Export");
 
 // File > "Export...": the options, then the file (the extension added when the name has
 // none, a question before replacing a file), then the write. True when a file was written.

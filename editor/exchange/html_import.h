@@ -12,15 +12,18 @@
 #include <vector>
 
 #include "common/prompts.h"
+#include "common/ui_text.h"
 #include "database/records.h"
 
 namespace veltrin {
 
 inline constexpr const char* kListingSiteName = "satellite listing site";
-inline constexpr const char* kImportMenuText = "Load Satellite from html file of satellite listing site...";
-inline constexpr const char* kImportDialogTitle = "Select saved html file from satellite listing site ";
+inline constexpr const char* kImportMenuText =
+    UI_TEXT_NOOP("Texts", "Load Satellite from html file of satellite listing site...");
+inline constexpr const char* kImportDialogTitle =
+    UI_TEXT_NOOP("Texts", "Select saved html file from satellite listing site ");
 inline constexpr const char* kImportFilter = "HTM Files (*.htm)|*.htm|All Files (*.*)|*.*||";
-inline constexpr const char* kCannotOpenPageText = "Can't open file !";
+inline constexpr const char* kCannotOpenPageText = UI_TEXT_NOOP("Texts", "Can't open file !");
 
 // One transponder row, with codes as a TransponderRecord stores them.
 struct ListingRow {

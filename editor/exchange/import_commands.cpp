@@ -27,13 +27,18 @@ std::optional<files::InputFile> ReadImportFile(Prompts& prompts, const std::stri
   std::string detail;
   switch (file.refusal) {
     case files::InputRefusal::Folder:
-    case files::InputRefusal::NotRegularFile: detail = "It " + file.Reason() + ": choose a file."; break;
-    case files::InputRefusal::TooLarge:
-      detail = "It " + file.Reason() + ", far more than any scan table or channel list.";
+    case files::InputRefusal::NotRegularFile:
+      detail = uitext::Arg(uitext::Tr("Texts", "It %1: choose a file."), file.Reason());
       break;
-    default: detail = "Check that it exists and that you may read it (" + file.Reason() + ")."; break;
+    case files::InputRefusal::TooLarge:
+      detail = uitext::Arg(uitext::Tr("Texts", "It %1, far more than any scan table or channel list."), file.Reason());
+      break;
+    default:
+      detail = uitext::Arg(uitext::Tr("Texts", "Check that it exists and that you may read it (%1)."), file.Reason());
+      break;
   }
-  prompts.messageWithDetail("The file " + path + " could not be read.", detail, caption, PromptIcon::Stop);
+  prompts.messageWithDetail(uitext::Arg(uitext::Tr("Texts", "The file %1 could not be read."), path), detail, caption,
+                            PromptIcon::Stop);
   return std::nullopt;
 }
 
@@ -59,10 +64,12 @@ std::optional<ImportOutcome> ImportScanTableCommand(ChannelDatabase& db, Prompts
   if (!file) return std::nullopt;
   const auto table = ReadScanTable(TextOf(file->bytes));
   if (!table) {
-    prompts.messageWithDetail(*path + " is not a DVB-S scan table.",
-                              "Choose a table from " + std::string(kScanTableFolder) +
-                                  " (Debian package dtv-scan-tables) or a file in the same format.",
-                              kImportScanTableCaption, PromptIcon::Stop);
+    prompts.messageWithDetail(
+        uitext::Arg(uitext::Tr("Texts", "%1 is not a DVB-S scan table."), *path),
+        uitext::Arg(uitext::Tr("Texts", "Choose a table from %1 (Debian package dtv-scan-tables) or a file in the same "
+                                        "format."),
+                    kScanTableFolder),
+        kImportScanTableCaption, PromptIcon::Stop);
     return std::nullopt;
   }
   SatelliteChoiceRequest request{SatelliteNamesUtf8(db), true,
@@ -88,9 +95,9 @@ std::optional<ImportOutcome> ImportChannelsCommand(ChannelDatabase& db, Prompts&
                                                    const SatelliteChooser& chooser) {
   if (!db.databaseOpen || !chooser) return std::nullopt;
   if (db.satelliteCount == 0) {
-    prompts.messageWithDetail("There is no satellite to receive the channels.",
-                              "Add one with \"Add Antenna\" or import a scan table first.", kImportChannelsCaption,
-                              PromptIcon::Exclamation);
+    prompts.messageWithDetail(UI_TEXT_NOOP("Texts", "There is no satellite to receive the channels."),
+                              UI_TEXT_NOOP("Texts", "Add one with \"Add Antenna\" or import a scan table first."),
+                              kImportChannelsCaption, PromptIcon::Exclamation);
     return std::nullopt;
   }
   const auto path = prompts.askOpenPath(kImportChannelsCaption, kAnyFileFilter);
@@ -99,9 +106,10 @@ std::optional<ImportOutcome> ImportChannelsCommand(ChannelDatabase& db, Prompts&
   if (!file) return std::nullopt;
   const auto list = ReadChannelFile(TextOf(file->bytes));
   if (!list) {
-    prompts.messageWithDetail(*path + " is neither a dvbv5-scan channel file nor a VDR channels.conf.",
-                              "Choose a channel file that dvbv5-scan wrote or a channels.conf of VDR.",
-                              kImportChannelsCaption, PromptIcon::Stop);
+    prompts.messageWithDetail(
+        uitext::Arg(uitext::Tr("Texts", "%1 is neither a dvbv5-scan channel file nor a VDR channels.conf."), *path),
+        UI_TEXT_NOOP("Texts", "Choose a channel file that dvbv5-scan wrote or a channels.conf of VDR."),
+        kImportChannelsCaption, PromptIcon::Stop);
     return std::nullopt;
   }
   const auto chosen = chooser(SatelliteChoiceRequest{SatelliteNamesUtf8(db), false, ProposedSatellite(db)});

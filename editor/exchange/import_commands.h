@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "common/prompts.h"
+#include "common/ui_text.h"
 #include "database/records.h"
 #include "editor/exchange/tuning_import.h"
 
 namespace veltrin {
 
-inline constexpr const char* kImportScanTableText = "Import Scan Table...";
-inline constexpr const char* kImportChannelsText = "Import Channels...";
-inline constexpr const char* kImportScanTableCaption = "Import Scan Table";
-inline constexpr const char* kImportChannelsCaption = "Import Channels";
-inline constexpr const char* kNewSatelliteText = "New satellite";
+inline constexpr const char* kImportScanTableText = UI_TEXT_NOOP("Texts", "Import Scan Table...");
+inline constexpr const char* kImportChannelsText = UI_TEXT_NOOP("Texts", "Import Channels...");
+inline constexpr const char* kImportScanTableCaption = UI_TEXT_NOOP("Texts", "Import Scan Table");
+inline constexpr const char* kImportChannelsCaption = UI_TEXT_NOOP("Texts", "Import Channels");
+inline constexpr const char* kNewSatelliteText = UI_TEXT_NOOP("Texts", "New satellite");
 // Where Debian's dtv-scan-tables puts the DVB-S tables.
 inline constexpr const char* kScanTableFolder = "/usr/share/dvb/dvb-s";
 inline constexpr const char* kAnyFileFilter = "All Files (*.*)|*.*||";

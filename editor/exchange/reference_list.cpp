@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "common/ui_text.h"
 #include "database/fav_groups.h"
 #include "files/input_file.h"
 #include "database/name_charset.h"
@@ -271,14 +272,18 @@ std::optional<ReferenceList> ReadReferenceFile(const std::string& path, const ch
   const files::InputFile file = files::ReadInputFile(path, files::kTextFileLimit);
   if (!file) {
     switch (file.refusal) {
-      case files::InputRefusal::CannotOpen: error = "cannot open: " + file.Reason(); break;
-      case files::InputRefusal::ReadFailed: error = "cannot read the file: " + file.Reason(); break;
+      case files::InputRefusal::CannotOpen:
+        error = uitext::Arg(uitext::Tr("Texts", "cannot open: %1"), file.Reason());
+        break;
+      case files::InputRefusal::ReadFailed:
+        error = uitext::Arg(uitext::Tr("Texts", "cannot read the file: %1"), file.Reason());
+        break;
       default: error = file.Reason(); break;
     }
     return std::nullopt;
   }
   auto list = ReadReferenceBytes(file.bytes, edited);
-  if (!list) error = "is neither an SDX database, a CSV channel list nor a VDR channels.conf";
+  if (!list) error = uitext::Tr("Texts", "is neither an SDX database, a CSV channel list nor a VDR channels.conf");
   return list;
 }
 

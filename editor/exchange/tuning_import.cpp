@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/ui_text.h"
 #include "database/language_codes.h"
 #include "database/name_charset.h"
 #include "editor/channels/channel_table_ops.h"
@@ -196,25 +197,33 @@ int SatelliteForService(const ChannelDatabase& db, int chosen, const ServiceEntr
 }
 
 void AddLine(std::string& text, const std::string& line) { text += line + "\n"; }
-void AddLineIf(std::string& text, int count, const std::string& line) {
-  if (count > 0) AddLine(text, line + std::to_string(count));
+// A line from a marked pattern with the count as %1.
+void AddCountLine(std::string& text, const char* pattern, int count) {
+  AddLine(text, uitext::Arg(uitext::Tr("Texts", pattern), std::to_string(count)));
+}
+void AddLineIf(std::string& text, int count, const char* pattern) {
+  if (count > 0) AddCountLine(text, pattern, count);
 }
 
 void AddTransponderLines(std::string& text, const TransponderTally& t, bool always) {
-  const auto line = [&](int count, const char* label) {
-    if (always || count > 0) AddLine(text, label + std::to_string(count));
+  const auto line = [&](int count, const char* pattern) {
+    if (always || count > 0) AddCountLine(text, pattern, count);
   };
-  line(t.added, "Transponders added: ");
-  line(t.present, "Transponders already present: ");
-  line(t.skippedS2, "Transponders skipped as DVB-S2: ");
-  line(t.skippedFec, "Transponders skipped for a FEC the receiver has no code for (3/5, 4/5, 8/9, 9/10): ");
-  line(t.skippedFull, "Transponders skipped for lack of room (the receiver holds 4000): ");
+  line(t.added, UI_TEXT_NOOP("Texts", "Transponders added: %1"));
+  line(t.present, UI_TEXT_NOOP("Texts", "Transponders already present: %1"));
+  line(t.skippedS2, UI_TEXT_NOOP("Texts", "Transponders skipped as DVB-S2: %1"));
+  line(t.skippedFec,
+       UI_TEXT_NOOP("Texts", "Transponders skipped for a FEC the receiver has no code for (3/5, 4/5, 8/9, 9/10): %1"));
+  line(t.skippedFull, UI_TEXT_NOOP("Texts", "Transponders skipped for lack of room (the receiver holds 4000): %1"));
   AddLineIf(text, t.skippedRange,
-            "Transponders skipped for a frequency or symbol rate outside the receiver's range "
-            "(1-20000 MHz, 2000-45000 kS/s): ");
+            UI_TEXT_NOOP("Texts",
+                         "Transponders skipped for a frequency or symbol rate outside the receiver's range "
+                         "(1-20000 MHz, 2000-45000 kS/s): %1"));
   if (t.circular > 0)
-    AddLine(text, std::to_string(t.circular) +
-                      " transponder(s) with circular polarisation were stored as L -> HOR and R -> VER.");
+    AddCountLine(text,
+                 UI_TEXT_NOOP("Texts",
+                              "%1 transponder(s) with circular polarisation were stored as L -> HOR and R -> VER."),
+                 t.circular);
 }
 
 }  // namespace
@@ -307,23 +316,30 @@ std::optional<ChannelList> ReadChannelFile(std::string_view text) {
 std::string ScanTableReportText(const ImportReport& report) {
   std::string text;
   AddTransponderLines(text, report.transponders, true);
-  AddLineIf(text, report.unreadable, "Entries of the file that could not be read: ");
+  AddLineIf(text, report.unreadable, UI_TEXT_NOOP("Texts", "Entries of the file that could not be read: %1"));
   return text;
 }
 
 std::string ChannelListReportText(const ImportReport& report) {
   const ChannelTally& c = report.channels;
   std::string text;
-  AddLine(text, "Channels added: " + std::to_string(c.tvAdded) + " TV, " + std::to_string(c.radioAdded) + " radio");
-  AddLine(text, "Channels already present: " + std::to_string(c.present));
-  AddLine(text, "Channels skipped as not DVB-S (DVB-S2, cable, terrestrial): " + std::to_string(c.skippedS2));
-  AddLineIf(text, c.skippedFec, "Channels skipped for a FEC the receiver has no code for: ");
-  AddLineIf(text, c.skippedRange, "Channels skipped for a transponder outside the receiver's range: ");
-  AddLine(text, "Channels skipped for another satellite that the database does not have: " +
-                    std::to_string(c.skippedOtherSatellite));
-  AddLine(text, "Channels skipped for lack of room (the receiver holds 6100): " + std::to_string(c.skippedFull));
+  AddLine(text, uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Channels added: %1 TV, %2 radio"),
+                                        std::to_string(c.tvAdded)),
+                            std::to_string(c.radioAdded)));
+  AddCountLine(text, UI_TEXT_NOOP("Texts", "Channels already present: %1"), c.present);
+  AddCountLine(text, UI_TEXT_NOOP("Texts", "Channels skipped as not DVB-S (DVB-S2, cable, terrestrial): %1"),
+               c.skippedS2);
+  AddLineIf(text, c.skippedFec, UI_TEXT_NOOP("Texts", "Channels skipped for a FEC the receiver has no code for: %1"));
+  AddLineIf(text, c.skippedRange,
+            UI_TEXT_NOOP("Texts", "Channels skipped for a transponder outside the receiver's range: %1"));
+  AddCountLine(text,
+               UI_TEXT_NOOP("Texts", "Channels skipped for another satellite that the database does not have: %1"),
+               c.skippedOtherSatellite);
+  AddCountLine(text, UI_TEXT_NOOP("Texts", "Channels skipped for lack of room (the receiver holds 6100): %1"),
+               c.skippedFull);
   AddTransponderLines(text, report.transponders, false);
-  AddLineIf(text, report.unreadable, "Lines or sections of the file that could not be read: ");
+  AddLineIf(text, report.unreadable,
+            UI_TEXT_NOOP("Texts", "Lines or sections of the file that could not be read: %1"));
   return text;
 }
 

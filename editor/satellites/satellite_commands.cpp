@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/ui_text.h"
 #include "database/name_charset.h"
 #include "editor/satellites/satellite_ops.h"
 #include "editor/satellites/satellite_texts.h"
@@ -98,7 +99,8 @@ bool SwapAntennaCommand(ChannelDatabase& db, Prompts& prompts, const SatelliteDi
 
 bool DeleteAntennaCommand(ChannelDatabase& db, Prompts& prompts, int satellite) {
   if (!ValidSatellite(db, satellite)) return false;
-  std::string question = "Are you sure to delete (" + chdb::NameToUtf8(db.satellites[satellite].Name()) + ") satellite?";
+  const std::string question = uitext::Arg(uitext::Tr("Texts", "Are you sure to delete (%1) satellite?"),
+                                           chdb::NameToUtf8(db.satellites[satellite].Name()));
   if (!prompts.askYesNo(question, "", PromptIcon::None)) return false;
   return DeleteSatellite(db, satellite);
 }
@@ -119,8 +121,8 @@ bool EditTransponderCommand(ChannelDatabase& db, Prompts& prompts, const Satelli
 
 std::string DeleteTransponderQuestion(const ChannelDatabase& db, int transponder) {
   if (!ValidTransponder(db, transponder)) return {};
-  return "Are you sure to delete this transponder ?\n" +
-         TransponderNodeText(db.transponders[transponder], TransponderNumberInSatellite(db, transponder));
+  return uitext::Arg(uitext::Tr("Texts", "Are you sure to delete this transponder ?\n%1"),
+                     TransponderNodeText(db.transponders[transponder], TransponderNumberInSatellite(db, transponder)));
 }
 
 bool DeleteTransponderCommand(ChannelDatabase& db, Prompts& prompts, int transponder) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui_text.h"
 #include "database/records.h"
 
 namespace veltrin {
@@ -21,7 +22,7 @@ struct LnbTypeEntry {
   uint16_t lnbHigh;
 };
 inline constexpr std::array<LnbTypeEntry, 10> kLnbTypes = {{
-    {"Universal", true, 9750, 10600},
+    {UI_TEXT_NOOP("Texts", "Universal"), true, 9750, 10600},
     {"9750/10750", true, 9750, 10750},
     {"05150", false, 5150, 5150},
     {"05750", false, 5750, 5750},

@@ -11,16 +11,18 @@
 #include <vector>
 
 #include "common/prompts.h"
+#include "common/ui_text.h"
 #include "database/records.h"
 
 namespace veltrin {
 
-inline constexpr const char* kSatellitesFullText = "Satellites are full,can't append the satellite";
-inline constexpr const char* kTranspondersFullText = "Transponder are full";
-inline constexpr const char* kDuplicateTransponderText = "Tp is already exist";
-inline constexpr const char* kOutOfRangeText = "Out ot range";
-inline constexpr const char* kAddTransponderCaption = "Add Transponder";
-inline constexpr const char* kEditTransponderCaption = "Edit Transponder";
+inline constexpr const char* kSatellitesFullText =
+    UI_TEXT_NOOP("Texts", "Satellites are full,can't append the satellite");
+inline constexpr const char* kTranspondersFullText = UI_TEXT_NOOP("Texts", "Transponder are full");
+inline constexpr const char* kDuplicateTransponderText = UI_TEXT_NOOP("Texts", "Tp is already exist");
+inline constexpr const char* kOutOfRangeText = UI_TEXT_NOOP("Texts", "Out ot range");
+inline constexpr const char* kAddTransponderCaption = UI_TEXT_NOOP("Texts", "Add Transponder");
+inline constexpr const char* kEditTransponderCaption = UI_TEXT_NOOP("Texts", "Edit Transponder");
 
 // "New SAT", universal, 9750/10600, everything else zero.
 chdb::SatelliteRecord NewSatelliteDefaults();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/prompts.h"
+#include "common/ui_text.h"
 #include "database/records.h"
 
 namespace veltrin {
@@ -23,7 +24,7 @@ using RenameFavGroupDialog = std::function<std::optional<std::string>(const std:
 bool RenameFavGroup(chdb::ChannelDatabase& db, const RenameFavGroupDialog& dialog, int group);
 
 // ---- Parental Control
-inline constexpr const char* kConfirmPasswordWrongText = "The confirm password is wrong !";
+inline constexpr const char* kConfirmPasswordWrongText = UI_TEXT_NOOP("Texts", "The confirm password is wrong !");
 
 struct ParentalControlForm {
   bool passwordLock = false;
@@ -53,15 +54,21 @@ using ParentalControlDialog = std::function<std::optional<ParentalControlForm>(c
 bool EditParentalControl(chdb::ChannelDatabase& db, const ParentalControlDialog& dialog);
 
 // ---- Other Setting
-inline constexpr std::array<const char*, 9> kMenuLanguageTexts = {"English", "Turkish", "Italian", "German", "French",
-                                                                  "Spanish", "Russian", "Arabic",  "Farsi"};
+// The list entries are English as stored and compared; the window shows them translated.
+inline constexpr std::array<const char*, 9> kMenuLanguageTexts = {
+    UI_TEXT_NOOP("Texts", "English"), UI_TEXT_NOOP("Texts", "Turkish"), UI_TEXT_NOOP("Texts", "Italian"),
+    UI_TEXT_NOOP("Texts", "German"),  UI_TEXT_NOOP("Texts", "French"),  UI_TEXT_NOOP("Texts", "Spanish"),
+    UI_TEXT_NOOP("Texts", "Russian"), UI_TEXT_NOOP("Texts", "Arabic"),  UI_TEXT_NOOP("Texts", "Farsi")};
 inline constexpr std::array<const char*, 4> kRfSystemTexts = {"NTSC M", "PAL B/G", "PAL I", "PAL D/K"};
 inline constexpr std::array<const char*, 4> kTvSystemTexts = {"PAL", "NTSC", "SECAM", "PAL/NTSC"};
-inline constexpr std::array<const char*, 5> kScreenFormatTexts = {"4:3", "16:9", "4:3 Letter Box", "4:3 Pan & Scan",
-                                                                  "Auto"};
-inline constexpr std::array<const char*, 3> kMenuColourTexts = {"Color1", "Color2", "Color3"};
+inline constexpr std::array<const char*, 5> kScreenFormatTexts = {
+    "4:3", "16:9", UI_TEXT_NOOP("Texts", "4:3 Letter Box"), UI_TEXT_NOOP("Texts", "4:3 Pan & Scan"),
+    UI_TEXT_NOOP("Texts", "Auto")};
+inline constexpr std::array<const char*, 3> kMenuColourTexts = {
+    UI_TEXT_NOOP("Texts", "Color1"), UI_TEXT_NOOP("Texts", "Color2"), UI_TEXT_NOOP("Texts", "Color3")};
 inline constexpr std::array<const char*, 9> kTransparencyTexts = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-inline constexpr std::array<const char*, 2> kNeedHelpTexts = {"Yes", "No"};
+inline constexpr std::array<const char*, 2> kNeedHelpTexts = {UI_TEXT_NOOP("Texts", "Yes"),
+                                                              UI_TEXT_NOOP("Texts", "No")};
 inline constexpr int kTimeOffsetEntries = 25;
 // "GMT+00".."GMT+12", then "GMT-00".."GMT-11".
 std::string TimeOffsetText(int position);

@@ -5,12 +5,17 @@
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTranslator>
+
+#include "common/ui_text.h"
 
 #include "tests/support/editor_window_test.h"
 
 namespace {
 
 using editortest::WhenModal;
+using editortest::Text;
 using veltrin::CLeftView;
 
 class TreeModel : public editortest::WindowTest {
@@ -36,7 +41,7 @@ class TreeModel : public editortest::WindowTest {
   }
   void ExpectGroupNames() {
     for (int g = 0; g < chdb::kFavGroupCount; ++g)
-      EXPECT_EQ(editortest::Text(Tree().FavGroupIndex(g)), Db().settings.FavName(g)) << "group " << g;
+      EXPECT_EQ(Text(Tree().FavGroupIndex(g)), Db().settings.FavName(g)) << "group " << g;
   }
 };
 
@@ -101,6 +106,57 @@ TEST_F(TreeModel, KeepsItsInvariantsThroughEditsUndoRedoAndClose) {
   EXPECT_EQ(Children(Root(CLeftView::kFavList)), 0);
   OpenDemo();
   ExpectNodesMatchDatabase();
+}
+
+// A language in which a few words of the tree read otherwise.
+class WordTranslator : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* text, const char*, int) const override {
+    if (QByteArray(context) != "Texts") return {};
+    if (QByteArray(text) == "Antenna") return QStringLiteral("Antenne");
+    if (QByteArray(text) == "Universal") return QStringLiteral("Universell");
+    return {};
+  }
+};
+
+std::string TranslateWord(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text).toStdString();
+}
+
+TEST_F(TreeModel, ShowsTheWordsOfItsNodesAnewWhenTheLanguageChanges) {
+  OpenDemo();
+  ASSERT_GE(Db().satelliteCount, 1);
+  const std::string english = Text(Sat(0));
+  ASSERT_NE(english.find("| Universal |"), std::string::npos) << english;
+  QSignalSpy changed(Tree().model(), &QAbstractItemModel::dataChanged);
+  const auto touched = [&changed](const QModelIndex& node) {
+    for (const QList<QVariant>& signal : changed) {
+      const auto first = signal[0].toModelIndex(), last = signal[1].toModelIndex();
+      if (first.parent() == node.parent() && first.row() <= node.row() && node.row() <= last.row()) return true;
+    }
+    return false;
+  };
+
+  WordTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  uitext::SetTranslator(&TranslateWord);
+  QApplication::processEvents();
+  EXPECT_EQ(Text(Root(CLeftView::kAntenna)), "Antenne");
+  EXPECT_NE(Text(Sat(0)).find("| Universell |"), std::string::npos) << Text(Sat(0));
+  EXPECT_TRUE(touched(Root(CLeftView::kAntenna)));
+  EXPECT_TRUE(touched(Sat(0)));
+  EXPECT_TRUE(touched(Tp(0, 0)));
+  // The names stay as stored.
+  ExpectGroupNames();
+
+  changed.clear();
+  QCoreApplication::removeTranslator(&translator);
+  uitext::SetTranslator(nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(Text(Root(CLeftView::kAntenna)), "Antenna");
+  EXPECT_EQ(Text(Sat(0)), english);
+  EXPECT_TRUE(touched(Sat(0)));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
+#include "common/qt/ui_language.h"
+#include "common/ui_text.h"
 #include "editor/channels/bulk_edits.h"
 #include "editor/channels/channel_listing.h"
 #include "editor/channels/widgets/chanvel_view.h"
@@ -208,7 +210,7 @@ void CLeftView::OnAddAntenna() {
   const Node node = SelectedNode();
   if (node.kind != NodeKind::Satellite && !(node.kind == NodeKind::Root && node.root == kAntenna)) return;
   std::optional<int> index;
-  if (!doc_.Apply("Add Antenna", [&](chdb::ChannelDatabase& db) {
+  if (!doc_.Apply(UI_TEXT_NOOP("Texts", "Add Antenna"), [&](chdb::ChannelDatabase& db) {
         index = AddAntennaCommand(db, doc_.prompts(), dialogs_);
         return ChangedIf(index.has_value());
       }))
@@ -220,7 +222,7 @@ void CLeftView::OnAddAntenna() {
 void CLeftView::OnEditAntenna() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
-  if (!doc_.Apply("Edit Antenna", [&](chdb::ChannelDatabase& db) {
+  if (!doc_.Apply(UI_TEXT_NOOP("Texts", "Edit Antenna"), [&](chdb::ChannelDatabase& db) {
         return ChangedIf(EditAntennaCommand(db, dialogs_, node.satellite));
       }))
     return;
@@ -231,7 +233,7 @@ void CLeftView::OnEditAntenna() {
 void CLeftView::OnMoveAntenna() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
-  if (!doc_.Apply("Move Antenna", [&](chdb::ChannelDatabase& db) {
+  if (!doc_.Apply(UI_TEXT_NOOP("Texts", "Move Antenna"), [&](chdb::ChannelDatabase& db) {
         return ChangedIf(MoveAntennaCommand(db, doc_.prompts(), dialogs_, moveTarget_, node.satellite));
       }))
     return;
@@ -243,7 +245,7 @@ void CLeftView::OnMoveAntenna() {
 void CLeftView::OnSwapAntenna() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
-  if (!doc_.Apply("Swap Antenna", [&](chdb::ChannelDatabase& db) {
+  if (!doc_.Apply(UI_TEXT_NOOP("Texts", "Swap Antenna"), [&](chdb::ChannelDatabase& db) {
         return ChangedIf(SwapAntennaCommand(db, doc_.prompts(), dialogs_, node.satellite));
       }))
     return;
@@ -255,7 +257,7 @@ void CLeftView::OnSwapAntenna() {
 void CLeftView::OnDeleteAntenna() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
-  if (!doc_.Apply("Delete Antenna", [&](chdb::ChannelDatabase& db) {
+  if (!doc_.Apply(UI_TEXT_NOOP("Texts", "Delete Antenna"), [&](chdb::ChannelDatabase& db) {
         return ChangedIf(DeleteAntennaCommand(db, doc_.prompts(), node.satellite));
       }))
     return;
@@ -274,7 +276,7 @@ void CLeftView::OnAddTransponder() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || (node.kind != NodeKind::Satellite && node.kind != NodeKind::Transponder)) return;
   std::optional<int> index;
-  if (!doc_.Apply("Add Transponder", [&](chdb::ChannelDatabase& db) {
+  if (!doc_.Apply(UI_TEXT_NOOP("Texts", "Add Transponder"), [&](chdb::ChannelDatabase& db) {
         index = AddTransponderCommand(db, doc_.prompts(), dialogs_, node.satellite);
         return ChangedIf(index.has_value());
       }))
@@ -286,7 +288,7 @@ void CLeftView::OnAddTransponder() {
 void CLeftView::OnEditTransponder() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Transponder || node.transponder < 0) return;
-  if (!doc_.Apply("Edit Transponder", [&](chdb::ChannelDatabase& db) {
+  if (!doc_.Apply(UI_TEXT_NOOP("Texts", "Edit Transponder"), [&](chdb::ChannelDatabase& db) {
         return ChangedIf(EditTransponderCommand(db, doc_.prompts(), dialogs_, node.transponder));
       }))
     return;
@@ -297,7 +299,7 @@ void CLeftView::OnEditTransponder() {
 void CLeftView::OnDeleteTransponder() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Transponder || node.transponder < 0) return;
-  if (!doc_.Apply("Delete Transponder", [&](chdb::ChannelDatabase& db) {
+  if (!doc_.Apply(UI_TEXT_NOOP("Texts", "Delete Transponder"), [&](chdb::ChannelDatabase& db) {
         return ChangedIf(DeleteTransponderCommand(db, doc_.prompts(), node.transponder));
       }))
     return;
@@ -318,7 +320,7 @@ void CLeftView::OnModifyTransponders() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Satellite) return;
   TransponderListOutcome outcome;
-  doc_.Apply("Modify Transponders", [&](chdb::ChannelDatabase& db) {
+  doc_.Apply(UI_TEXT_NOOP("Texts", "Modify Transponders"), [&](chdb::ChannelDatabase& db) {
     outcome = ModifyTranspondersCommand(db, doc_.prompts(), dialogs_, node.satellite);
     return ChangedIf(outcome.databaseChanged);
   });
@@ -334,7 +336,7 @@ void CLeftView::OnImportListingPage() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::Root || node.root != kAntenna) return;
   std::vector<ImportedSatellite> added;
-  doc_.Apply("Import Listing Page", [&](chdb::ChannelDatabase& db) {
+  doc_.Apply(UI_TEXT_NOOP("Texts", "Import Listing Page"), [&](chdb::ChannelDatabase& db) {
     added = ImportListingPageCommand(db, doc_.prompts());
     return ChangedIf(!added.empty());
   });
@@ -350,7 +352,8 @@ void CLeftView::OnImportScanTable() {
   if (!DatabaseOpen() || node.kind != NodeKind::Root || node.root != kAntenna) return;
   ListImported(doc_.Apply(kImportScanTableCaption, [this](chdb::ChannelDatabase& db) {
     const auto outcome = ImportScanTableCommand(db, doc_.prompts(), [this](const SatelliteChoiceRequest& request) {
-      return RunSatelliteChooser(request, kImportScanTableCaption, "Satellite that receives the transponders:", this);
+      return RunSatelliteChooser(request, kImportScanTableCaption,
+                                 UI_TEXT_NOOP("Texts", "Satellite that receives the transponders:"), this);
     });
     return ChangedIf(outcome && outcome->Changed());
   }));
@@ -361,7 +364,8 @@ void CLeftView::OnImportChannels() {
   if (!DatabaseOpen() || node.kind != NodeKind::Root || node.root != kAntenna) return;
   ListImported(doc_.Apply(kImportChannelsCaption, [this](chdb::ChannelDatabase& db) {
     const auto outcome = ImportChannelsCommand(db, doc_.prompts(), [this](const SatelliteChoiceRequest& request) {
-      return RunSatelliteChooser(request, kImportChannelsCaption, "Satellite that receives the channels:", this);
+      return RunSatelliteChooser(request, kImportChannelsCaption,
+                                 UI_TEXT_NOOP("Texts", "Satellite that receives the channels:"), this);
     });
     return ChangedIf(outcome && outcome->Changed());
   }));
@@ -377,7 +381,7 @@ void CLeftView::OnRenameFavGroup() {
   const Node node = SelectedNode();
   if (!DatabaseOpen() || node.kind != NodeKind::FavGroup) return;
   auto dialog = [this](const std::string& name) { return RunFavGroupNameDialog(name, this); };
-  if (!doc_.Apply("Rename FAV Group", [&](chdb::ChannelDatabase& db) {
+  if (!doc_.Apply(UI_TEXT_NOOP("Texts", "Rename FAV Group"), [&](chdb::ChannelDatabase& db) {
         return ChangedIf(RenameFavGroup(db, dialog, node.favGroup));
       }))
     return;
@@ -388,54 +392,56 @@ void CLeftView::OnRenameFavGroup() {
 void CLeftView::OnParentalControl() {
   if (!DatabaseOpen()) return;
   auto dialog = [this](const ParentalControlForm& form) { return RunParentalControlDialog(form, doc_.prompts(), this); };
-  doc_.Apply("Parental Control", [&](chdb::ChannelDatabase& db) { return ChangedIf(EditParentalControl(db, dialog)); });
+  doc_.Apply(UI_TEXT_NOOP("Texts", "Parental Control"),
+             [&](chdb::ChannelDatabase& db) { return ChangedIf(EditParentalControl(db, dialog)); });
 }
 
 void CLeftView::OnOtherSetting() {
   if (!DatabaseOpen()) return;
   auto dialog = [this](const OtherSettingForm& form) { return RunOtherSettingDialog(form, this); };
-  doc_.Apply("Other Setting", [&](chdb::ChannelDatabase& db) { return ChangedIf(EditOtherSettings(db, dialog)); });
+  doc_.Apply(UI_TEXT_NOOP("Texts", "Other Setting"),
+             [&](chdb::ChannelDatabase& db) { return ChangedIf(EditOtherSettings(db, dialog)); });
 }
 
 // ---- Menus, mouse and keys
 
 bool CLeftView::FillContextMenu(QMenu& menu) {
   const Node node = SelectedNode();
-  auto item = [this, &menu](const char* text, void (CLeftView::*command)()) {
-    QAction* action = menu.addAction(QString::fromLatin1(text));
+  auto item = [this, &menu](const QString& text, void (CLeftView::*command)()) {
+    QAction* action = menu.addAction(text);
     connect(action, &QAction::triggered, this, command);
   };
   switch (node.kind) {
     case NodeKind::Root:
       if (node.root == kChannelList) {
-        connect(menu.addAction(QString::fromLatin1(kOrderLikeListText)), &QAction::triggered, this,
+        connect(menu.addAction(common::UiText(kOrderLikeListText)), &QAction::triggered, this,
                 [this] { RunOrderLikeAnotherList(doc_, list_, this); });
         return true;
       }
       if (node.root != kAntenna) return false;
-      item("Add Antenna", &CLeftView::OnAddAntenna);
-      item(kImportMenuText, &CLeftView::OnImportListingPage);
-      item(kImportScanTableText, &CLeftView::OnImportScanTable);
-      item(kImportChannelsText, &CLeftView::OnImportChannels);
+      item(tr("Add Antenna"), &CLeftView::OnAddAntenna);
+      item(common::UiText(kImportMenuText), &CLeftView::OnImportListingPage);
+      item(common::UiText(kImportScanTableText), &CLeftView::OnImportScanTable);
+      item(common::UiText(kImportChannelsText), &CLeftView::OnImportChannels);
       return true;
     case NodeKind::Satellite:
-      item("Add Antenna", &CLeftView::OnAddAntenna);
-      item("Edit Antenna", &CLeftView::OnEditAntenna);
-      item("Move Antenna", &CLeftView::OnMoveAntenna);
-      item("Swap Antenna", &CLeftView::OnSwapAntenna);
-      item("Delete Antenna", &CLeftView::OnDeleteAntenna);
+      item(tr("Add Antenna"), &CLeftView::OnAddAntenna);
+      item(tr("Edit Antenna"), &CLeftView::OnEditAntenna);
+      item(tr("Move Antenna"), &CLeftView::OnMoveAntenna);
+      item(tr("Swap Antenna"), &CLeftView::OnSwapAntenna);
+      item(tr("Delete Antenna"), &CLeftView::OnDeleteAntenna);
       menu.addSeparator();
-      item("Add Transponder", &CLeftView::OnAddTransponder);
+      item(tr("Add Transponder"), &CLeftView::OnAddTransponder);
       menu.addSeparator();
-      item("Modify Transponders", &CLeftView::OnModifyTransponders);
+      item(tr("Modify Transponders"), &CLeftView::OnModifyTransponders);
       return true;
     case NodeKind::Transponder:
-      item("Add Transponder", &CLeftView::OnAddTransponder);
-      item("Edit Transponder", &CLeftView::OnEditTransponder);
-      item("Delete Transponder", &CLeftView::OnDeleteTransponder);
+      item(tr("Add Transponder"), &CLeftView::OnAddTransponder);
+      item(tr("Edit Transponder"), &CLeftView::OnEditTransponder);
+      item(tr("Delete Transponder"), &CLeftView::OnDeleteTransponder);
       return true;
     case NodeKind::FavGroup:
-      item("Rename FAV Group Name", &CLeftView::OnRenameFavGroup);
+      item(tr("Rename FAV Group Name"), &CLeftView::OnRenameFavGroup);
       return true;
     case NodeKind::None:
       return false;
@@ -448,6 +454,11 @@ void CLeftView::ShowContextMenu(const QPoint& globalPos) {
   QMenu menu(this);
   menu.setObjectName(QStringLiteral("treeMenu"));
   if (FillContextMenu(menu)) menu.exec(globalPos);
+}
+
+void CLeftView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) model_->LanguageChanged();
+  QTreeView::changeEvent(event);
 }
 
 void CLeftView::mousePressEvent(QMouseEvent* event) {

@@ -105,6 +105,8 @@ class CLeftView : public QTreeView, public DocumentObserver {
   void NodeSelected(const veltrin::SatelliteTreeModel::Node& node);
 
  protected:
+  // A change of the windows' language shows the nodes' texts anew.
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

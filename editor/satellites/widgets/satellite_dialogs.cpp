@@ -38,12 +38,12 @@ void Refuse(Prompts& prompts, const std::string& message, QLineEdit* field) {
 
 SatelliteParamsDialog::SatelliteParamsDialog(const SatelliteForm& form, Prompts& prompts, QWidget* parent)
     : QDialog(parent), form_(form), prompts_(prompts) {
-  setWindowTitle(QStringLiteral("Satellite Parameters"));
+  setWindowTitle(tr("Satellite Parameters"));
   setObjectName(QStringLiteral("satelliteParamsDialog"));
   nameEdit_ = MakeEdit("nameEdit", NameText(form_.name), this);
   // A stored name longer than a typed one may be (an imported one) is shown whole.
   nameEdit_->setMaxLength(std::max<int>(kSatelliteNameMax, nameEdit_->text().size()));
-  transponderBox_ = MakeListBox("transponderBox", form_.transponderEntries, form_.transponderSelection, this);
+  transponderBox_ = MakeDataListBox("transponderBox", form_.transponderEntries, form_.transponderSelection, this);
   lnbBox_ = MakeListBox("lnbBox", LnbTexts(), form_.lnbSelection, this);
   tone22kBox_ = MakeListBox("tone22kBox", kTone22kTexts, form_.tone22kSelection, this);
   switch12vBox_ = MakeListBox("switch12vBox", kSwitch12vTexts, form_.switch12vSelection, this);
@@ -53,15 +53,15 @@ SatelliteParamsDialog::SatelliteParamsDialog(const SatelliteForm& form, Prompts&
   directionBox_ = MakeListBox("directionBox", kDirectionTexts, form_.directionSelection, this);
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("Satellite Name"), nameEdit_);
-  fields->addRow(QStringLiteral("Transponder"), transponderBox_);
-  fields->addRow(QStringLiteral("LNB Type"), lnbBox_);
+  fields->addRow(tr("Satellite Name"), nameEdit_);
+  fields->addRow(tr("Transponder"), transponderBox_);
+  fields->addRow(tr("LNB Type"), lnbBox_);
   fields->addRow(QStringLiteral("22KHz"), tone22kBox_);
   fields->addRow(QStringLiteral("0/12V"), switch12vBox_);
-  fields->addRow(QStringLiteral("Motor"), motorBox_);
+  fields->addRow(tr("Motor"), motorBox_);
   fields->addRow(QStringLiteral("DiSEqC"), diseqcBox_);
-  fields->addRow(QStringLiteral("Satellite Angle"), angleEdit_);
-  fields->addRow(QStringLiteral("Satellite direction"), directionBox_);
+  fields->addRow(tr("Satellite Angle"), angleEdit_);
+  fields->addRow(tr("Satellite direction"), directionBox_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(MakeOkCancelRow(*this));
@@ -89,7 +89,7 @@ void SatelliteParamsDialog::accept() {
 
 TransponderParamsDialog::TransponderParamsDialog(const TransponderForm& form, Prompts& prompts, QWidget* parent)
     : QDialog(parent), form_(form), prompts_(prompts) {
-  setWindowTitle(QStringLiteral("Transponder Parameters"));
+  setWindowTitle(tr("Transponder Parameters"));
   setObjectName(QStringLiteral("transponderParamsDialog"));
   frequencyEdit_ = MakeEdit("frequencyEdit", Text(form_.frequencyText), this);
   polarisationBox_ = MakeListBox("polarisationBox", kPolarisationTexts, form_.polarisationSelection, this);
@@ -97,9 +97,9 @@ TransponderParamsDialog::TransponderParamsDialog(const TransponderForm& form, Pr
   fecBox_ = MakeListBox("fecBox", kFecTexts, form_.fecSelection, this);
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("Frequency"), frequencyEdit_);
-  fields->addRow(QStringLiteral("Polarisation"), polarisationBox_);
-  fields->addRow(QStringLiteral("Symbol rate"), symbolRateEdit_);
+  fields->addRow(tr("Frequency"), frequencyEdit_);
+  fields->addRow(tr("Polarisation"), polarisationBox_);
+  fields->addRow(tr("Symbol rate"), symbolRateEdit_);
   fields->addRow(QStringLiteral("FEC"), fecBox_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
@@ -131,17 +131,17 @@ ModifiedTpWindow::ModifiedTpWindow(TransponderListEditor& editor, QWidget* paren
   list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   list_->setMinimumWidth(list_->fontMetrics().horizontalAdvance(QString(44, QLatin1Char('0'))));
 
-  auto button = [this](const char* text, const char* name) {
-    auto* b = new QPushButton(QString::fromLatin1(text), this);
+  auto button = [this](const QString& text, const char* name) {
+    auto* b = new QPushButton(text, this);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
   };
-  QPushButton* add = button("Add", "addButton");
-  QPushButton* edit = button("Edit", "editButton");
-  QPushButton* del = button("Del", "delButton");
-  QPushButton* ok = button("OK", "okButton");
-  QPushButton* cancel = button("Cancel", "cancelButton");
+  QPushButton* add = button(tr("Add"), "addButton");
+  QPushButton* edit = button(tr("Edit"), "editButton");
+  QPushButton* del = button(tr("Del"), "delButton");
+  QPushButton* ok = button(tr("OK"), "okButton");
+  QPushButton* cancel = button(tr("Cancel"), "cancelButton");
   connect(add, &QPushButton::clicked, this, [this] {
     if (editor_.Add()) Fill();
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/qt/ui_language.h"
 #include "editor/satellites/satellite_texts.h"
 #include "editor/satellites/widgets/tree_icons.h"
 
@@ -130,7 +131,7 @@ QVariant SatelliteTreeModel::data(const QModelIndex& index, int role) const {
   const bool display = role == Qt::DisplayRole;
   switch (node.kind) {
     case NodeKind::Root:
-      if (display) return QString::fromLatin1(kTreeRootTexts[node.root]);
+      if (display) return common::UiText(kTreeRootTexts[node.root]);
       return rootIcons_[node.root];
     case NodeKind::Satellite:
       if (display) return Text(SatelliteNodeText(db_.satellites[node.satellite], node.satellite + 1));
@@ -292,6 +293,18 @@ void SatelliteTreeModel::NamesChanged() {
   if (favGroupRows_ > 0)
     emit dataChanged(FavGroupIndex(0), FavGroupIndex(favGroupRows_ - 1), {Qt::DisplayRole});
   RememberContent();
+}
+
+void SatelliteTreeModel::LanguageChanged() {
+  emit dataChanged(RootIndex(0), RootIndex(kRootCount - 1), {Qt::DisplayRole});
+  for (int satellite = 0; satellite < satelliteRows_; ++satellite) {
+    const int transponders = static_cast<int>(transponderNodeLists_[satellite].size());
+    if (transponders > 0)
+      emit dataChanged(TransponderIndex(satellite, 0), TransponderIndex(satellite, transponders - 1),
+                       {Qt::DisplayRole});
+  }
+  if (satelliteRows_ > 0)
+    emit dataChanged(SatelliteIndex(0), SatelliteIndex(satelliteRows_ - 1), {Qt::DisplayRole});
 }
 
 uint64_t SatelliteTreeModel::ContentFingerprint() const {

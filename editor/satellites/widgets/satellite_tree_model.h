@@ -79,6 +79,9 @@ class SatelliteTreeModel : public QAbstractItemModel {
   void TransponderChanged(int satellite, int position);
   void FavGroupChanged(int group);
   void NamesChanged();
+  // The windows' language changed: every node whose text has words (the top-level nodes, the
+  // satellites' LNB and DiSEqC words, the transponders' FEC "Auto") shows it anew.
+  void LanguageChanged();
   // After Undo or Redo: whether the restored tables give the nodes as they are, with the same
   // texts, so that the tree needs no change.
   bool ShowsDatabaseAsIs() const;

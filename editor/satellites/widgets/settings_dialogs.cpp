@@ -24,8 +24,8 @@ constexpr int kPasswordLength = 4;
 // The RF channel field takes any number of up to five digits; OK keeps its low 8 bits.
 constexpr int kRfChannelTypedMax = 99999;
 
-QCheckBox* MakeCheck(const char* text, const char* name, bool checked, QWidget* parent) {
-  auto* box = new QCheckBox(QString::fromLatin1(text), parent);
+QCheckBox* MakeCheck(const QString& text, const char* name, bool checked, QWidget* parent) {
+  auto* box = new QCheckBox(text, parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setChecked(checked);
   return box;
@@ -50,12 +50,12 @@ std::vector<std::string> TimeOffsetTexts() {
 // ---- Rename FAV group name
 
 FavGroupNameDialog::FavGroupNameDialog(const std::string& currentName, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Rename FAV group name"));
+  setWindowTitle(tr("Rename FAV group name"));
   setObjectName(QStringLiteral("favGroupNameDialog"));
   nameEdit_ = MakeEdit("favNameEdit", NameText(currentName), this);
   nameEdit_->setMaxLength(static_cast<int>(kFavNameMax));
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("FAV Group Name"), nameEdit_);
+  fields->addRow(tr("FAV Group Name"), nameEdit_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(MakeOkCancelRow(*this));
@@ -69,17 +69,17 @@ std::string FavGroupNameDialog::Typed() const { return NameBytes(nameEdit_->text
 
 ParentalControlWindow::ParentalControlWindow(const ParentalControlForm& form, Prompts& prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts) {
-  setWindowTitle(QStringLiteral("Parental Control"));
+  setWindowTitle(tr("Parental Control"));
   setObjectName(QStringLiteral("parentalControlDialog"));
-  passwordLock_ = MakeCheck("Password Lock", "passwordLockCheck", form.passwordLock, this);
-  channelLock_ = MakeCheck("Channel Lock", "channelLockCheck", form.channelLock, this);
-  installationLock_ = MakeCheck("Installation Lock", "installationLockCheck", form.installationLock, this);
-  systemLock_ = MakeCheck("System Lock", "systemLockCheck", form.systemLock, this);
-  changePassword_ = MakeCheck("Change Password", "changePasswordCheck", form.changePassword, this);
-  newPasswordLabel_ = new QLabel(QStringLiteral("New Password"), this);
+  passwordLock_ = MakeCheck(tr("Password Lock"), "passwordLockCheck", form.passwordLock, this);
+  channelLock_ = MakeCheck(tr("Channel Lock"), "channelLockCheck", form.channelLock, this);
+  installationLock_ = MakeCheck(tr("Installation Lock"), "installationLockCheck", form.installationLock, this);
+  systemLock_ = MakeCheck(tr("System Lock"), "systemLockCheck", form.systemLock, this);
+  changePassword_ = MakeCheck(tr("Change Password"), "changePasswordCheck", form.changePassword, this);
+  newPasswordLabel_ = new QLabel(tr("New Password"), this);
   newPassword_ = MakePasswordEdit("newPasswordEdit", this);
   newPassword_->setText(Text(form.newPassword));
-  confirmPasswordLabel_ = new QLabel(QStringLiteral("Confirm Password"), this);
+  confirmPasswordLabel_ = new QLabel(tr("Confirm Password"), this);
   confirmPassword_ = MakePasswordEdit("confirmPasswordEdit", this);
   confirmPassword_->setText(Text(form.confirmPassword));
   confirmPassword_->installEventFilter(this);
@@ -162,7 +162,7 @@ QAbstractSpinBox::StepEnabled RfChannelSpinBox::stepEnabled() const {
 }
 
 OtherSettingWindow::OtherSettingWindow(const OtherSettingForm& form, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Other Setting"));
+  setWindowTitle(tr("Other Setting"));
   setObjectName(QStringLiteral("otherSettingDialog"));
   std::vector<std::string> languages(chdb::kLanguageNames.begin(), chdb::kLanguageNames.end());
   menuLanguage_ = MakeListBox("menuLanguageBox", kMenuLanguageTexts, form.menuLanguage, this);
@@ -174,7 +174,7 @@ OtherSettingWindow::OtherSettingWindow(const OtherSettingForm& form, QWidget* pa
   screenFormat_ = MakeListBox("screenFormatBox", kScreenFormatTexts, form.screenFormat, this);
   menuColour_ = MakeListBox("menuColorBox", kMenuColourTexts, form.menuColour, this);
   transparency_ = MakeListBox("transparencyBox", kTransparencyTexts, form.transparency, this);
-  timeOffset_ = MakeListBox("timeOffsetBox", TimeOffsetTexts(), form.timeOffset, this);
+  timeOffset_ = MakeDataListBox("timeOffsetBox", TimeOffsetTexts(), form.timeOffset, this);
   needHelp_ = MakeListBox("needHelpBox", kNeedHelpTexts, form.needHelp, this);
 
   // The arrows follow the RF system: from the opening on, and on every change of it.
@@ -183,17 +183,17 @@ OtherSettingWindow::OtherSettingWindow(const OtherSettingForm& form, QWidget* pa
           [this](int system) { rfChannel_->SetStepRange(RfChannelRangeOf(system)); });
 
   auto* left = new QFormLayout;
-  left->addRow(QStringLiteral("Menu Language"), menuLanguage_);
-  left->addRow(QStringLiteral("Audio Language"), audioLanguage_);
-  left->addRow(QStringLiteral("RF Channel"), rfChannel_);
-  left->addRow(QStringLiteral("RF System"), rfSystem_);
-  left->addRow(QStringLiteral("TV System"), tvSystem_);
+  left->addRow(tr("Menu Language"), menuLanguage_);
+  left->addRow(tr("Audio Language"), audioLanguage_);
+  left->addRow(tr("RF Channel"), rfChannel_);
+  left->addRow(tr("RF System"), rfSystem_);
+  left->addRow(tr("TV System"), tvSystem_);
   auto* right = new QFormLayout;
-  right->addRow(QStringLiteral("TV Screen Format"), screenFormat_);
-  right->addRow(QStringLiteral("Menu Color"), menuColour_);
-  right->addRow(QStringLiteral("Transparency"), transparency_);
-  right->addRow(QStringLiteral("Time Offset"), timeOffset_);
-  right->addRow(QStringLiteral("Need Help"), needHelp_);
+  right->addRow(tr("TV Screen Format"), screenFormat_);
+  right->addRow(tr("Menu Color"), menuColour_);
+  right->addRow(tr("Transparency"), transparency_);
+  right->addRow(tr("Time Offset"), timeOffset_);
+  right->addRow(tr("Need Help"), needHelp_);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
   columns->addLayout(right);

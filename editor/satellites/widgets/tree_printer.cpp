@@ -1,5 +1,6 @@
 #include "editor/satellites/widgets/tree_printer.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -104,9 +105,10 @@ void TreePrinter::PrintPage(QPainter& painter, int page) const {
   painter.scale(kTreePrintScale, kTreePrintScale);
 
   painter.setFont(titleFont_);
-  DrawTopLeft(painter, 0, kTitleY, QString::fromLatin1(kTreePrintTitle));
+  DrawTopLeft(painter, 0, kTitleY, QCoreApplication::translate("TreePrinter", kTreePrintTitle));
   painter.setFont(nodeFont_);
-  DrawTopLeft(painter, pageWidth_ - kPageNumberRight, kPageNumberY, QStringLiteral("PAGE %1").arg(page));
+  DrawTopLeft(painter, pageWidth_ - kPageNumberRight, kPageNumberY,
+              QCoreApplication::translate("TreePrinter", "PAGE %1").arg(page));
   painter.drawLine(0, kRuleY, pageWidth_, kRuleY);
 
   QModelIndex node = page >= 1 && page <= static_cast<int>(pageStarts_.size()) ? pageStarts_[page - 1] : QModelIndex();

@@ -3,6 +3,7 @@
 // indented as on the screen. The page is drawn at four times the tree's on-screen scale.
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QModelIndex>
 #include <vector>
@@ -18,7 +19,8 @@ namespace veltrin {
 
 class CLeftView;
 
-inline constexpr const char* kTreePrintTitle = "    Satellite Tree";
+// The printout's title (the leading blanks are part of it).
+inline constexpr const char* kTreePrintTitle = QT_TRANSLATE_NOOP("TreePrinter", "    Satellite Tree");
 // Device pixels per logical unit of the printed page.
 inline constexpr int kTreePrintScale = 4;
 // (page height / row height) / 4 - 9, at least 1 so that every page advances.
