@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -522,6 +523,23 @@ TEST(UpgradeDialogTest, CheckingWindowGrowsForALongerText) {
 
   window.SetText(english);
   EXPECT_EQ(window.size(), QSize(units.x(162), units.y(50)));
+}
+
+// For Arabic and Farsi the controls placed by hand are mirrored as a layout would be: each
+// label stands right of its list, and the mirrored geometry is the English one turned over.
+TEST(UpgradeDialogTest, RightToLeftMirrorsTheControls) {
+  DialogRig english;
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  DialogRig r;
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  EXPECT_GT(r.child<QWidget>("modeLabel")->x(), r.child<QWidget>("modeList")->geometry().right());
+  EXPECT_EQ(r.dialog->size(), english.dialog->size());
+  for (QWidget* w : english.dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->objectName().isEmpty() || w->isWindow()) continue;
+    const QRect mirrored = r.child<QWidget>(w->objectName().toLatin1().constData())->geometry();
+    EXPECT_EQ(mirrored, QStyle::visualRect(Qt::RightToLeft, english.dialog->rect(), w->geometry()))
+        << w->objectName().toStdString();
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <climits>
 
@@ -192,6 +193,10 @@ void UpgradeDialog::BuildControls() {
   progress_->setGeometry(bar);
   resize(u.x(290) + grow, u.y(171));
   setFixedSize(size());
+  // Layouts mirror themselves for Arabic and Farsi; controls placed by hand are mirrored here.
+  if (isRightToLeft())
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isWindow()) child->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), child->geometry()));
 }
 
 void UpgradeDialog::FillPortList(const std::vector<std::string>& ports) { portList_->SetPorts(ports); }
