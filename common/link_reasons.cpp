@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/ui_text.h"
+
 namespace common {
 namespace {
 
@@ -62,49 +64,64 @@ std::string ModeText(mode_t mode) {
 
 std::string PermissionReason(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return "Permission denied: " + path;
+  if (::stat(path.c_str(), &st) != 0) return uitext::Arg(uitext::Tr("Texts", "Permission denied: %1"), path);
   const std::string group = GroupName(st.st_gid);
   const bool groupMayUse = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP) && st.st_gid != 0;
   if (!groupMayUse || ProcessHasGroup(st.st_gid)) {
-    return "Permission denied: " + path + " (owner " + UserName(st.st_uid) + ", group " + group + ", mode " +
-           ModeText(st.st_mode) + ")";
+    const std::string pattern = uitext::Tr("Texts", "Permission denied: %1 (owner %2, group %3, mode %4)");
+    return uitext::Arg(uitext::Arg(uitext::Arg(uitext::Arg(pattern, path), UserName(st.st_uid)), group),
+                       ModeText(st.st_mode));
   }
-  const std::string first = "Permission denied: " + path + " may be used by the members of the group \"" + group + "\".";
-  if (AccountHasGroup(st.st_gid))
-    return first + "\nYou are a member, but this session began before you were added: log out and log in again.";
-  return first + "\nAdd yourself to it with \"sudo usermod -aG " + group + " $USER\", then log out and log in again.";
+  const std::string pattern =
+      AccountHasGroup(st.st_gid)
+          ? uitext::Tr("Texts",
+                       "Permission denied: %1 may be used by the members of the group \"%2\".\nYou are a member, but "
+                       "this session began before you were added: log out and log in again.")
+          : uitext::Tr("Texts",
+                       "Permission denied: %1 may be used by the members of the group \"%2\".\nAdd yourself to it "
+                       "with \"sudo usermod -aG %2 $USER\", then log out and log in again.");
+  return uitext::Arg(uitext::Arg(pattern, path), group);
 }
 
-constexpr char kModemManagerHint[] =
+constexpr char kModemManagerHint[] = UI_TEXT_NOOP(
+    "Texts",
     "ModemManager opens USB serial adapters to look for modems. Stop it with "
-    "\"sudo systemctl stop ModemManager\", or remove it if you have no modem.";
-constexpr char kBrlttyHint[] =
+    "\"sudo systemctl stop ModemManager\", or remove it if you have no modem.");
+constexpr char kBrlttyHint[] = UI_TEXT_NOOP(
+    "Texts",
     "brltty takes USB serial adapters for Braille displays. Remove it with "
-    "\"sudo apt remove brltty\" if you do not use a Braille display.";
+    "\"sudo apt remove brltty\" if you do not use a Braille display.");
 
+// A backup failure's pattern with the place (%1) and the system's reason (%2).
+std::string Filled(const std::string& pattern, const rxlink::BackupWrite& backup, const std::string& error) {
+  return uitext::Arg(uitext::Arg(pattern, backup.where), error);
+}
 
 }  // namespace
 
 std::string BusyPortReason(const std::vector<rxlink::PortHolder>& holders, bool holderHidden) {
   if (holders.empty() && holderHidden)
-    return std::string("The device is in use by a process of another user, which this program may not look at.\n") +
-           kModemManagerHint + "\n" + kBrlttyHint;
-  if (holders.empty()) return "The device is in use by another program.";
-  std::string text = holders.size() == 1 ? "The device is in use by process " : "The device is in use by processes ";
+    return uitext::Tr("Texts",
+                      "The device is in use by a process of another user, which this program may not look at.") +
+           "\n" + uitext::Tr("Texts", kModemManagerHint) + "\n" + uitext::Tr("Texts", kBrlttyHint);
+  if (holders.empty()) return uitext::Tr("Texts", "The device is in use by another program.");
+  std::string list;
   for (std::size_t i = 0; i < holders.size(); ++i) {
-    if (i > 0) text += i + 1 == holders.size() ? " and " : ", ";
-    text += std::to_string(holders[i].pid) + " (" + holders[i].command + ")";
+    if (i > 0) list += i + 1 == holders.size() ? uitext::Tr("Texts", " and ") : std::string(", ");
+    list += std::to_string(holders[i].pid) + " (" + holders[i].command + ")";
   }
-  text += ".";
+  std::string text = uitext::Arg(holders.size() == 1 ? uitext::Tr("Texts", "The device is in use by process %1.")
+                                                     : uitext::Tr("Texts", "The device is in use by processes %1."),
+                                 list);
   for (const rxlink::PortHolder& holder : holders) {
     if (holder.command == "ModemManager") {
-      text += std::string("\n") + kModemManagerHint;
+      text += "\n" + uitext::Tr("Texts", kModemManagerHint);
       break;
     }
   }
   for (const rxlink::PortHolder& holder : holders) {
     if (holder.command == "brltty") {
-      text += std::string("\n") + kBrlttyHint;
+      text += "\n" + uitext::Tr("Texts", kBrlttyHint);
       break;
     }
   }
@@ -117,12 +134,13 @@ std::string PortFailureReason(const rxlink::PortOpenProblem& problem) {
   switch (error) {
     case ENOENT:
     case ENODEV:
-    case ENXIO: return "No such device: " + path;
+    case ENXIO: return uitext::Arg(uitext::Tr("Texts", "No such device: %1"), path);
     case EACCES:
     case EPERM: return PermissionReason(path);
     case EBUSY:
     case EWOULDBLOCK: return BusyPortReason(problem.holders, problem.holdersHidden);
-    case ENOTTY: return "Not a serial device: " + path + " (" + std::strerror(error) + ")";
+    case ENOTTY:
+      return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Not a serial device: %1 (%2)"), path), std::strerror(error));
     default: return path + ": " + std::strerror(error);
   }
 }
@@ -132,11 +150,13 @@ std::string BackupWriteReason(const rxlink::BackupWrite& backup) {
   const std::string error = backup.error != 0 ? std::strerror(backup.error) : "";
   switch (backup.failure) {
     case Failure::None: return {};
-    case Failure::FolderNotMade: return "The folder " + backup.where + " cannot be made: " + error + ".";
-    case Failure::NoFile: return "No file can be written in " + backup.where + ": " + error + ".";
-    case Failure::NotWritten: return "The copy could not be written in " + backup.where + ": " + error + ".";
-    case Failure::NotNamed: return "The copy could not be named " + backup.where + ": " + error + ".";
-    case Failure::TooMany: return "Too many copies of the same second in " + backup.where + ".";
+    case Failure::FolderNotMade: return Filled(uitext::Tr("Texts", "The folder %1 cannot be made: %2."), backup, error);
+    case Failure::NoFile: return Filled(uitext::Tr("Texts", "No file can be written in %1: %2."), backup, error);
+    case Failure::NotWritten:
+      return Filled(uitext::Tr("Texts", "The copy could not be written in %1: %2."), backup, error);
+    case Failure::NotNamed: return Filled(uitext::Tr("Texts", "The copy could not be named %1: %2."), backup, error);
+    case Failure::TooMany:
+      return uitext::Arg(uitext::Tr("Texts", "Too many copies of the same second in %1."), backup.where);
   }
   return {};
 }
@@ -146,8 +166,8 @@ std::string SdxDifferenceText(const rxlink::SdxDifference& difference) {
   switch (difference.part) {
     case Part::None: return {};
     case Part::File: return difference.bytes;
-    case Part::DataBlock: return "data block " + difference.bytes;
-    case Part::Header: return "header " + difference.bytes;
+    case Part::DataBlock: return uitext::Arg(uitext::Tr("Texts", "data block %1"), difference.bytes);
+    case Part::Header: return uitext::Arg(uitext::Tr("Texts", "header %1"), difference.bytes);
   }
   return {};
 }

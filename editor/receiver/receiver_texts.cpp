@@ -1,6 +1,7 @@
 #include "editor/receiver/receiver_texts.h"
 
 #include "common/link_reasons.h"
+#include "common/ui_text.h"
 #include "link/port_problem.h"
 
 namespace veltrin {
@@ -8,18 +9,19 @@ namespace veltrin {
 const char* TransferStatusText(rxlink::TransferStatus status) {
   using rxlink::TransferStatus;
   switch (status) {
-    case TransferStatus::SendingSoftware: return "Sending main software ...";
-    case TransferStatus::ErasingFlash: return "Erasing flash and writing data,please wait ...";
-    case TransferStatus::UpgradeDone: return "Upgrade successfully!";
-    case TransferStatus::DownloadingData: return "Downloading the Data ...";
-    case TransferStatus::DownloadEnd: return "End !!!";
-    case TransferStatus::UploadingHeader: return "Uploading the database header ...";
-    case TransferStatus::UploadingData: return "Uploading Data ... ";
-    case TransferStatus::UploadingEnd: return "Uploading End ... ";
-    case TransferStatus::UploadEnd: return "End !!! ";
-    case TransferStatus::DeviceLost: return "The serial device has gone away, transfer ended!";
-    case TransferStatus::Stalled: return "The receiver stopped answering, transfer ended!";
-    case TransferStatus::UploadTooLarge: return "The receiver's database is larger than 1 MiB, transfer ended!";
+    case TransferStatus::SendingSoftware: return UI_TEXT_NOOP("Texts", "Sending main software ...");
+    case TransferStatus::ErasingFlash: return UI_TEXT_NOOP("Texts", "Erasing flash and writing data,please wait ...");
+    case TransferStatus::UpgradeDone: return UI_TEXT_NOOP("Texts", "Upgrade successfully!");
+    case TransferStatus::DownloadingData: return UI_TEXT_NOOP("Texts", "Downloading the Data ...");
+    case TransferStatus::DownloadEnd: return UI_TEXT_NOOP("Texts", "End !!!");
+    case TransferStatus::UploadingHeader: return UI_TEXT_NOOP("Texts", "Uploading the database header ...");
+    case TransferStatus::UploadingData: return UI_TEXT_NOOP("Texts", "Uploading Data ... ");
+    case TransferStatus::UploadingEnd: return UI_TEXT_NOOP("Texts", "Uploading End ... ");
+    case TransferStatus::UploadEnd: return UI_TEXT_NOOP("Texts", "End !!! ");
+    case TransferStatus::DeviceLost: return UI_TEXT_NOOP("Texts", "The serial device has gone away, transfer ended!");
+    case TransferStatus::Stalled: return UI_TEXT_NOOP("Texts", "The receiver stopped answering, transfer ended!");
+    case TransferStatus::UploadTooLarge:
+      return UI_TEXT_NOOP("Texts", "The receiver's database is larger than 1 MiB, transfer ended!");
   }
   return "";
 }

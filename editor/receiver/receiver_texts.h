@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/prompts.h"
+#include "common/ui_text.h"
 #include "link/transfer_session.h"
 #include "link/transfer_sink.h"
 
@@ -11,11 +12,12 @@ namespace veltrin {
 
 namespace receiver_text {
 
-inline constexpr const char* kReallyStop = "Do you really want to stop?";
-inline constexpr const char* kPortOccupied = "The COM is occupied by other application or other reasons";
-inline constexpr const char* kGetCommStateError = "GetCommState Error!";
-inline constexpr const char* kSetCommStateError = "SetCommState Error!";
-inline constexpr const char* kThreadEventFailed = "Failed to create event for thread!";
+inline constexpr const char* kReallyStop = UI_TEXT_NOOP("Texts", "Do you really want to stop?");
+inline constexpr const char* kPortOccupied =
+    UI_TEXT_NOOP("Texts", "The COM is occupied by other application or other reasons");
+inline constexpr const char* kGetCommStateError = UI_TEXT_NOOP("Texts", "GetCommState Error!");
+inline constexpr const char* kSetCommStateError = UI_TEXT_NOOP("Texts", "SetCommState Error!");
+inline constexpr const char* kThreadEventFailed = UI_TEXT_NOOP("Texts", "Failed to create event for thread!");
 
 }  // namespace receiver_text
 

@@ -11,18 +11,22 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include "common/qt/program_settings.h"
 #include "tests/upgrade_ui/controller_fakes.h"
 #include "tests/upgrade_ui/dialog_support.h"
 #include "tests/upgrade_ui/test_files.h"
+#include "upgrade/shell/dialog_texts.h"
 #include "upgrade/shell/widgets/about_box.h"
 #include "upgrade/shell/widgets/checking_window.h"
+#include "upgrade/shell/widgets/dialog_units.h"
 #include "upgrade/shell/widgets/port_memory.h"
 #include "upgrade/shell/widgets/qt_prompts.h"
 #include "upgrade/shell/widgets/upgrade_dialog.h"
@@ -439,6 +443,103 @@ TEST(ProgramSettings, PortAndUsbAdapterAreRememberedForBothPrograms) {
   DialogRig fresh(true);
   EXPECT_EQ(fresh.child<QComboBox>("portList")->currentText(), "/dev/ttyS0");
   EXPECT_FALSE(fresh.child<QCheckBox>("usbAdapter")->isChecked());
+}
+
+// Stands in for a translation whose texts of the code without Qt are all longer than the
+// English ones (as German or Russian are).
+class LongerTexts : public QTranslator {
+ public:
+  static QString Suffix() { return QStringLiteral(" Wwwwwwww"); }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, "Texts") != 0) return {};
+    return QString::fromUtf8(source) + Suffix();
+  }
+  bool isEmpty() const override { return false; }
+};
+
+// The template's geometry is tuned to the English texts: longer ones must move the controls
+// after them and widen the dialog, so that no text is cut off or hidden under another control.
+TEST(UpgradeDialogTest, LongerTranslatedTextsMoveTheControlsAndWidenTheDialog) {
+  DialogRig english;
+  LongerTexts translator;
+  QCoreApplication::installTranslator(&translator);
+  DialogRig r;
+  QCoreApplication::removeTranslator(&translator);
+
+  const int suffix = r.dialog->fontMetrics().horizontalAdvance(LongerTexts::Suffix());
+  EXPECT_EQ(r.child<QLabel>("modeLabel")->text(), "Upgrade" + LongerTexts::Suffix());
+  for (const char* name : {"portLabel", "modeLabel", "baudLabel"}) {
+    auto* label = r.child<QLabel>(name);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+  }
+  const auto right = [&](const char* name) { return r.child<QWidget>(name)->geometry().right(); };
+  const auto left = [&](const char* name) { return r.child<QWidget>(name)->x(); };
+  // Each text keeps the room before the next control that it has in English (give or take
+  // a pixel of rounding).
+  const auto englishGap = [&](const char* before, const char* after) {
+    return english.child<QWidget>(after)->x() - english.child<QWidget>(before)->geometry().right();
+  };
+  for (auto [before, after] : {std::pair{"modeLabel", "modeList"}, std::pair{"portList", "baudLabel"},
+                               std::pair{"baudLabel", "baudRate"}, std::pair{"modeList", "usbAdapter"}})
+    EXPECT_GE(left(after) - right(before), englishGap(before, after) - 1) << before << " " << after;
+  EXPECT_GE(r.child<QComboBox>("modeList")->width(), english.child<QComboBox>("modeList")->width() + suffix);
+  EXPECT_GE(r.child<QCheckBox>("usbAdapter")->width(), r.child<QCheckBox>("usbAdapter")->sizeHint().width());
+  int previousRight = -1;
+  for (const char* name : {"openButton", "startButton", "stopButton", "exitButton"}) {
+    EXPECT_GE(r.child<QPushButton>(name)->width(), english.child<QPushButton>(name)->width() + suffix) << name;
+    EXPECT_GT(left(name), previousRight) << name;
+    previousRight = right(name);
+  }
+  EXPECT_GE(r.dialog->width(), english.dialog->width() + suffix);
+  EXPECT_TRUE(r.child<QGroupBox>("linkStatusGroup")->geometry().contains(r.child<QLineEdit>("statusLine")->geometry()));
+  EXPECT_TRUE(r.child<QGroupBox>("fileStatusGroup")->geometry().contains(r.child<QLineEdit>("fileLine")->geometry()));
+  for (QWidget* w : r.dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) {
+      EXPECT_TRUE(r.dialog->rect().contains(w->geometry())) << w->objectName().toStdString();
+    }
+}
+
+// The checking window keeps the template's size for the English texts and grows for a text
+// that needs more lines than it has, or a word wider than a line.
+TEST(UpgradeDialogTest, CheckingWindowGrowsForALongerText) {
+  App();
+  upgrade::CheckingWindow window(nullptr);
+  auto* label = window.findChild<QLabel*>(QStringLiteral("checkingText"));
+  ASSERT_NE(label, nullptr);
+  const upgrade::DialogUnits units(window.font());
+  const QString english = QString::fromLatin1(upgrade::text::kVerifyingPicture);
+  window.SetText(english);
+  EXPECT_EQ(window.size(), QSize(units.x(162), units.y(50)));
+
+  window.SetText(english.repeated(6));
+  EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+  EXPECT_GT(window.height(), units.y(50));
+  EXPECT_TRUE(window.rect().contains(label->geometry()));
+
+  const QString longWord(40, QLatin1Char('W'));
+  window.SetText(longWord);
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(longWord));
+  EXPECT_TRUE(window.rect().contains(label->geometry()));
+
+  window.SetText(english);
+  EXPECT_EQ(window.size(), QSize(units.x(162), units.y(50)));
+}
+
+// For Arabic and Farsi the controls placed by hand are mirrored as a layout would be: each
+// label stands right of its list, and the mirrored geometry is the English one turned over.
+TEST(UpgradeDialogTest, RightToLeftMirrorsTheControls) {
+  DialogRig english;
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  DialogRig r;
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  EXPECT_GT(r.child<QWidget>("modeLabel")->x(), r.child<QWidget>("modeList")->geometry().right());
+  EXPECT_EQ(r.dialog->size(), english.dialog->size());
+  for (QWidget* w : english.dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->objectName().isEmpty() || w->isWindow()) continue;
+    const QRect mirrored = r.child<QWidget>(w->objectName().toLatin1().constData())->geometry();
+    EXPECT_EQ(mirrored, QStyle::visualRect(Qt::RightToLeft, english.dialog->rect(), w->geometry()))
+        << w->objectName().toStdString();
+  }
 }
 
 }  // namespace

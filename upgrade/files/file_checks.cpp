@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/ui_text.h"
 #include "database/sdx_header.h"
 #include "link/protocol_bytes.h"
 #include "upgrade/common/image_header.h"
@@ -17,15 +18,18 @@ std::string FileRefusalText(const std::string& path, const files::InputFile& ref
   switch (refusal.refusal) {
     case files::InputRefusal::None: return {};
     case files::InputRefusal::CannotOpen:
-    case files::InputRefusal::ReadFailed: return "Cannot read " + path + ": " + refusal.Reason() + ".";
-    case files::InputRefusal::Folder: return path + " is a folder, not a file.";
+    case files::InputRefusal::ReadFailed:
+      return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Cannot read %1: %2."), path), refusal.Reason());
+    case files::InputRefusal::Folder: return uitext::Arg(uitext::Tr("Texts", "%1 is a folder, not a file."), path);
     case files::InputRefusal::NotRegularFile:
-      return path + " is not a regular file (a device or a pipe, for example).";
+      return uitext::Arg(uitext::Tr("Texts", "%1 is not a regular file (a device or a pipe, for example)."), path);
     case files::InputRefusal::TooLarge:
       if (rxlink::IsImageMode(mode) && refusal.limit == kFlashBytes)
-        return path + " " + refusal.Reason() + ", the size of the receiver's flash.";
+        return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "%1 %2, the size of the receiver's flash."), path),
+                           refusal.Reason());
       if (mode == rxlink::UpgradeMode::DownloadData)
-        return path + " is larger than an SDX file can be (64 bytes of header and 1 MiB of data).";
+        return uitext::Arg(
+            uitext::Tr("Texts", "%1 is larger than an SDX file can be (64 bytes of header and 1 MiB of data)."), path);
       return path + " " + refusal.Reason() + ".";
   }
   return {};

@@ -1,5 +1,6 @@
 #include "upgrade/logo/bmp_reader.h"
 
+#include "common/ui_text.h"
 #include "upgrade/logo/picture_file.h"
 
 #include <cstdint>
@@ -12,13 +13,13 @@ namespace logo {
 namespace {
 
 constexpr char kOk[] = "OK";
-constexpr char kNotBmp[] = "Not a valid BMP File";
-constexpr char kHeaderReadError[] = "Read Error!";
-constexpr char kCompressed[] = "This is a compressed file.";
-constexpr char kPaletteNoMemory[] = "Out of memory";
-constexpr char kCorruptPalette[] = "Corrupt palette";
-constexpr char kPixelNoMemory[] = "Memory alloc Failed";
-constexpr char kPixelReadError[] = "Read Error";
+constexpr char kNotBmp[] = UI_TEXT_NOOP("Texts", "Not a valid BMP File");
+constexpr char kHeaderReadError[] = UI_TEXT_NOOP("Texts", "Read Error!");
+constexpr char kCompressed[] = UI_TEXT_NOOP("Texts", "This is a compressed file.");
+constexpr char kPaletteNoMemory[] = UI_TEXT_NOOP("Texts", "Out of memory");
+constexpr char kCorruptPalette[] = UI_TEXT_NOOP("Texts", "Corrupt palette");
+constexpr char kPixelNoMemory[] = UI_TEXT_NOOP("Texts", "Memory alloc Failed");
+constexpr char kPixelReadError[] = UI_TEXT_NOOP("Texts", "Read Error");
 
 constexpr uint32_t kInfoHeaderSize = 40;
 
@@ -107,7 +108,7 @@ BmpLoadResult Fail(const char* status) { return {std::nullopt, status}; }
 
 BmpLoadResult LoadBmp(const std::string& path) {
   std::unique_ptr<FILE, FileCloser> file(OpenPictureFile(path));
-  if (!file) return {std::nullopt, "Can't open file for reading :\n" + path};
+  if (!file) return {std::nullopt, uitext::Arg(uitext::Tr("Texts", "Can't open file for reading :\n%1"), path)};
   CountingReader in(file.get());
 
   uint8_t type[2];

@@ -8,6 +8,7 @@
 
 #include "files/atomic_file.h"
 #include "files/input_file.h"
+#include "common/ui_text.h"
 #include "upgrade/logo/bmp_reader.h"
 #include "upgrade/logo/encoder_library.h"
 #include "upgrade/logo/encoder_params.h"
@@ -51,7 +52,7 @@ std::optional<RgbPicture> LoadPicture(const std::string& path, Prompts& prompts)
     case PictureKind::Unsupported:
       break;
   }
-  if (!picture) Show(prompts, "Can not load picture file \"" + path + "\"");
+  if (!picture) Show(prompts, uitext::Arg(uitext::Tr("Texts", "Can not load picture file \"%1\""), path));
   return picture;
 }
 
@@ -114,7 +115,7 @@ std::optional<std::vector<uint8_t>> EncodeSmallEnough(Mpeg2EncFunction encode, P
     encode(params.list(), kEncoderOutputName);
     EncoderOutput output = ReadEncoderOutput();
     if (!output.opened) {
-      Show(prompts, "can't open logo file");
+      Show(prompts, UI_TEXT_NOOP("Texts", "can't open logo file"));
       return std::nullopt;
     }
     if (!output.tooLong) return std::move(output.bytes);
@@ -146,10 +147,10 @@ LogoConversion ConvertLogoFiles(const std::string& picturePath, int logoKind, Pr
   EncoderLibrary library;
   switch (library.Load(options.encoderLibraryPath)) {
     case EncoderLibrary::Status::NoLibrary:
-      Show(prompts, "can't open dll file \"m2venc.dll\" for file convertion");
+      Show(prompts, UI_TEXT_NOOP("Texts", "can't open dll file \"m2venc.dll\" for file convertion"));
       return result;
     case EncoderLibrary::Status::NoFunction:
-      Show(prompts, "can't load routine from \"m2venc.dll\" for file convertion");
+      Show(prompts, UI_TEXT_NOOP("Texts", "can't load routine from \"m2venc.dll\" for file convertion"));
       return result;
     case EncoderLibrary::Status::Loaded:
       break;
@@ -160,7 +161,7 @@ LogoConversion ConvertLogoFiles(const std::string& picturePath, int logoKind, Pr
   if (!stream) return result;
   if (!WriteLogoFile(kLogoFileName, *stream, static_cast<uint8_t>(logoKind))) {
     if (result.writeError.empty()) result.writeError = std::strerror(errno);
-    Show(prompts, std::string("can't create logo bin file \"") + kLogoFileName + "\"");
+    Show(prompts, uitext::Arg(uitext::Tr("Texts", "can't create logo bin file \"%1\""), kLogoFileName));
     return result;
   }
   TellConverted();

@@ -1,5 +1,6 @@
 #include "upgrade/logo/jpeg_reader.h"
 
+#include "common/ui_text.h"
 #include "upgrade/logo/picture_file.h"
 
 #include <csetjmp>
@@ -97,13 +98,14 @@ DecodeOutcome Decode(FILE* file, DecodeState& s) {
 std::optional<RgbPicture> LoadJpeg(const std::string& path, Prompts& prompts) {
   FILE* file = OpenPictureFile(path);
   if (!file) {
-    prompts.message("JPEG :\nCan't open " + path + "\n", kLogoCaption, kLogoIcon);
+    prompts.message(uitext::Arg(uitext::Tr("Texts", "JPEG :\nCan't open %1\n"), path), kLogoCaption, kLogoIcon);
     return std::nullopt;
   }
   auto state = std::make_unique<DecodeState>();
   const DecodeOutcome outcome = Decode(file, *state);
   std::fclose(file);
-  if (outcome == DecodeOutcome::NoMemory) prompts.message("JpegFile :\nOut of memory", kLogoCaption, kLogoIcon);
+  if (outcome == DecodeOutcome::NoMemory)
+    prompts.message(UI_TEXT_NOOP("Texts", "JpegFile :\nOut of memory"), kLogoCaption, kLogoIcon);
   if (outcome != DecodeOutcome::Ok) return std::nullopt;
   return std::move(state->picture);
 }

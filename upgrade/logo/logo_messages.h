@@ -2,10 +2,11 @@
 #pragma once
 
 #include "common/prompts.h"
+#include "common/ui_text.h"
 
 namespace logo {
 
-inline constexpr char kLogoCaption[] = "Firmware...";
+inline constexpr char kLogoCaption[] = UI_TEXT_NOOP("Texts", "Firmware...");
 inline constexpr PromptIcon kLogoIcon = PromptIcon::Stop;
 
 }  // namespace logo

@@ -1,6 +1,7 @@
 #include "upgrade/texts/link_texts.h"
 
 #include "common/link_reasons.h"
+#include "common/ui_text.h"
 #include "link/path_names.h"
 #include "link/port_problem.h"
 #include "upgrade/texts/status_texts.h"
@@ -12,11 +13,11 @@ using rxlink::UpgradeMode;
 
 std::string_view ModeListText(UpgradeMode mode) {
   switch (mode) {
-    case UpgradeMode::DownloadSoftware: return "Download Software";
-    case UpgradeMode::DownloadData: return "Download Data";
-    case UpgradeMode::UploadData: return "Upload Data";
-    case UpgradeMode::DownloadStartLogo: return "Download Start Logo";
-    case UpgradeMode::DownloadRadioLogo: return "Download Radio Logo";
+    case UpgradeMode::DownloadSoftware: return UI_TEXT_NOOP("Texts", "Download Software");
+    case UpgradeMode::DownloadData: return UI_TEXT_NOOP("Texts", "Download Data");
+    case UpgradeMode::UploadData: return UI_TEXT_NOOP("Texts", "Upload Data");
+    case UpgradeMode::DownloadStartLogo: return UI_TEXT_NOOP("Texts", "Download Start Logo");
+    case UpgradeMode::DownloadRadioLogo: return UI_TEXT_NOOP("Texts", "Download Radio Logo");
   }
   return {};
 }
@@ -70,9 +71,11 @@ std::string UnusableSignatureReason(const std::string& signature) {
     }
   }
   if (shown.empty())
-    return "The receiver sent its database without a name, so there is no file name to save it under.";
-  return "The receiver names its database \"" + shown +
-         "\", which leaves no file name to save it under (only folders, dots or slashes).";
+    return uitext::Tr("Texts",
+                      "The receiver sent its database without a name, so there is no file name to save it under.");
+  return uitext::Arg(uitext::Tr("Texts", "The receiver names its database \"%1\", which leaves no file name to save it "
+                                         "under (only folders, dots or slashes)."),
+                     shown);
 }
 
 void TellUploadSaveProblem(Prompts& prompts, const rxlink::UploadSaveResult& result) {
@@ -90,8 +93,9 @@ void TellUploadSaveProblem(Prompts& prompts, const rxlink::UploadSaveResult& res
 
 std::string UploadSavedText(const rxlink::UploadSaveResult& result) {
   if (result.backupPath.empty()) return result.path;
-  return result.path + " (the earlier " + rxlink::FileNameOf(result.path) + " is kept as " +
-         rxlink::FileNameOf(result.backupPath) + ")";
+  return uitext::Arg(uitext::Arg(uitext::Arg(uitext::Tr("Texts", "%1 (the earlier %2 is kept as %3)"), result.path),
+                                 rxlink::FileNameOf(result.path)),
+                     rxlink::FileNameOf(result.backupPath));
 }
 
 }  // namespace upgrade

@@ -12,11 +12,11 @@ namespace veltrin {
 BackupListDialog::BackupListDialog(std::vector<rxlink::ReceiverBackup> backups, QWidget* parent)
     : QDialog(parent), backups_(std::move(backups)) {
   setObjectName(QStringLiteral("backupListDialog"));
-  setWindowTitle(QStringLiteral("Restore Backup"));
+  setWindowTitle(tr("Restore Backup"));
   auto* layout = new QVBoxLayout(this);
   auto* intro = new QLabel(
-      QStringLiteral("The lists the receiver held before they were replaced. The one chosen opens as a new, unsaved "
-                     "list; send it to put it back on the receiver."),
+      tr("The lists the receiver held before they were replaced. The one chosen opens as a new, unsaved "
+         "list; send it to put it back on the receiver."),
       this);
   intro->setWordWrap(true);
   layout->addWidget(intro);
@@ -24,8 +24,8 @@ BackupListDialog::BackupListDialog(std::vector<rxlink::ReceiverBackup> backups, 
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("backupList"));
   list_->setRootIsDecorated(false);
-  list_->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Name"), QStringLiteral("Satellites"),
-                          QStringLiteral("Transponders"), QStringLiteral("TV"), QStringLiteral("Radio")});
+  list_->setHeaderLabels(
+      {tr("Date"), tr("Name"), tr("Satellites"), tr("Transponders"), tr("TV"), tr("Radio")});
   for (const rxlink::ReceiverBackup& backup : backups_) {
     auto* item = new QTreeWidgetItem(list_, {QString::fromStdString(backup.date), QString::fromStdString(backup.signature),
                                              QString::number(backup.satellites), QString::number(backup.transponders),
@@ -37,7 +37,7 @@ BackupListDialog::BackupListDialog(std::vector<rxlink::ReceiverBackup> backups, 
   layout->addWidget(list_, 1);
 
   auto* box = new QDialogButtonBox(this);
-  QPushButton* open = box->addButton(QStringLiteral("Open"), QDialogButtonBox::AcceptRole);
+  QPushButton* open = box->addButton(tr("Open"), QDialogButtonBox::AcceptRole);
   open->setObjectName(QStringLiteral("openButton"));
   box->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
   connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);

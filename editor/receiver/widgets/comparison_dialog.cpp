@@ -7,14 +7,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/ui_language.h"
+
 namespace veltrin {
 
 ComparisonDialog::ComparisonDialog(const ComparisonReport& report, const QString& heading, Buttons buttons,
                                    QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("comparisonDialog"));
-  setWindowTitle(buttons == Buttons::SendOrCancel ? QStringLiteral("Send to Receiver")
-                                                  : QStringLiteral("Compare With"));
+  setWindowTitle(buttons == Buttons::SendOrCancel ? tr("Send to Receiver") : tr("Compare With"));
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel(heading, this);
   title->setObjectName(QStringLiteral("headingLabel"));
@@ -23,7 +24,7 @@ ComparisonDialog::ComparisonDialog(const ComparisonReport& report, const QString
   bold.setBold(true);
   title->setFont(bold);
   layout->addWidget(title);
-  auto* summary = new QLabel(QString::fromStdString(report.summary), this);
+  auto* summary = new QLabel(common::UiText(report.summary), this);
   summary->setObjectName(QStringLiteral("summaryLabel"));
   summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(summary);
@@ -33,7 +34,7 @@ ComparisonDialog::ComparisonDialog(const ComparisonReport& report, const QString
   tree_->setHeaderHidden(true);
   tree_->setColumnCount(1);
   for (const ComparisonSection& section : report.sections) {
-    auto* top = new QTreeWidgetItem(tree_, {QString::fromStdString(section.title)});
+    auto* top = new QTreeWidgetItem(tree_, {common::UiText(section.title)});
     for (const std::string& item : section.items) new QTreeWidgetItem(top, {QString::fromStdString(item)});
   }
   tree_->setVisible(!report.sections.empty());
@@ -41,10 +42,10 @@ ComparisonDialog::ComparisonDialog(const ComparisonReport& report, const QString
 
   auto* box = new QDialogButtonBox(this);
   if (buttons == Buttons::SendOrCancel) {
-    auto* question = new QLabel(QStringLiteral("Send this list to the receiver?"), this);
+    auto* question = new QLabel(tr("Send this list to the receiver?"), this);
     question->setObjectName(QStringLiteral("questionLabel"));
     layout->addWidget(question);
-    QPushButton* send = box->addButton(QStringLiteral("Send"), QDialogButtonBox::AcceptRole);
+    QPushButton* send = box->addButton(tr("Send"), QDialogButtonBox::AcceptRole);
     send->setObjectName(QStringLiteral("sendButton"));
     QPushButton* cancel = box->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cancelButton"));

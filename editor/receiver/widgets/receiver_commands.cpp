@@ -29,8 +29,13 @@ std::unique_ptr<chdb::ChannelDatabase> ReadList(const std::vector<uint8_t>& file
   return db;
 }
 
-std::string KeptNote(const std::string& backupPath) {
-  return backupPath.empty() ? std::string() : "\nWhat the receiver held before is kept in " + backupPath + ".";
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QString KeptNote(const std::string& backupPath) {
+  return backupPath.empty()
+             ? QString()
+             : QCoreApplication::translate("ReceiverCommands", "\nWhat the receiver held before is kept in %1.")
+                   .arg(Q(backupPath));
 }
 
 }  // namespace
@@ -50,12 +55,12 @@ std::optional<rxlink::ExchangeConfig> ReceiverCommands::AskLink(bool send, bool*
   return rxlink::ExchangeConfig{rxlink::PortDevicePath(choice.port), choice.usbAdapter, stallTimeoutMs_};
 }
 
-bool ReceiverCommands::ReadReceiverList(const rxlink::ExchangeConfig& config, const char* title,
+bool ReceiverCommands::ReadReceiverList(const rxlink::ExchangeConfig& config, const QString& title,
                                         std::vector<uint8_t>& file) {
-  const TransferOutcome read = TransferProgressDialog::RunUpload(window_, doc_.prompts(), config, QString::fromUtf8(title));
+  const TransferOutcome read = TransferProgressDialog::RunUpload(window_, doc_.prompts(), config, title);
   if (!read.started || read.end == rxlink::TransferEnd::Stopped) return false;  // told already, or the user's choice
   if (!read.Completed()) {
-    Tell("The receiver's list could not be read: " + read.reason, PromptIcon::Stop);
+    Tell(tr("The receiver's list could not be read: %1").arg(Q(read.reason)), PromptIcon::Stop);
     return false;
   }
   file = read.received;
@@ -68,7 +73,10 @@ bool ReceiverCommands::OpenAsNewList(const std::vector<uint8_t>& file, const std
 }
 
 std::string ReplaceByReceivedListQuestion(const std::string& name) {
-  return "The received list will replace " + name + ". Save your changes to " + name + " first?";
+  return QCoreApplication::translate("ReceiverCommands",
+                                     "The received list will replace %1. Save your changes to %1 first?")
+      .arg(Q(name))
+      .toStdString();
 }
 
 bool ReceiverCommands::Receive() {
@@ -84,21 +92,22 @@ bool ReceiverCommands::Receive() {
   const auto config = AskLink(false, nullptr, nullptr);
   if (!config) return false;
   std::vector<uint8_t> file;
-  if (!ReadReceiverList(*config, "Receive from Receiver", file)) return false;
+  if (!ReadReceiverList(*config, tr("Receive from Receiver"), file)) return false;
   const rxlink::BackupWrite backup =
       rxlink::WriteReceiverBackup(rxlink::ReceiverBackupFolder(), std::time(nullptr), file);
   if (!backup.written)
-    Tell("The receiver's list was received, but no backup of it could be kept: " + common::BackupWriteReason(backup) +
-             "\nSave the list to keep it.",
+    Tell(tr("The receiver's list was received, but no backup of it could be kept: %1\nSave the list to keep it.")
+             .arg(Q(common::BackupWriteReason(backup))),
          PromptIcon::Exclamation);
-  if (ReplaceOpenList(saveFirst, file, "Untitled (received from the receiver)")) return true;
-  if (backup.written) Tell("The received list was not opened; it is kept in " + backup.path + ".", PromptIcon::Information);
+  if (ReplaceOpenList(saveFirst, file, tr("Untitled (received from the receiver)").toStdString())) return true;
+  if (backup.written)
+    Tell(tr("The received list was not opened; it is kept in %1.").arg(Q(backup.path)), PromptIcon::Information);
   return false;
 }
 
 bool ReceiverCommands::ReplaceOpenList(bool saveFirst, const std::vector<uint8_t>& file, const std::string& origin) {
   if (!ReadList(file)) {
-    Tell("The received list is not a correct SDX database.", PromptIcon::Stop);
+    Tell(tr("The received list is not a correct SDX database."), PromptIcon::Stop);
     return false;
   }
   if (doc_.db().databaseOpen) {
@@ -116,11 +125,12 @@ bool ReceiverCommands::Send() {
   chdb::WriteOutcome packed = chdb::WriteOutcome::Written;
   const std::vector<uint8_t> image = chdb::BuildSdxImage(*sending, packed);
   if (packed == chdb::WriteOutcome::CompressionRefused) {
-    Tell("An empty list cannot be sent to the receiver: add satellites or channels first.", PromptIcon::Exclamation);
+    Tell(tr("An empty list cannot be sent to the receiver: add satellites or channels first."),
+         PromptIcon::Exclamation);
     return false;
   }
   if (packed != chdb::WriteOutcome::Written) {
-    Tell("This list is larger than the receiver's 1 MiB buffer and cannot be sent: delete some channels first.",
+    Tell(tr("This list is larger than the receiver's 1 MiB buffer and cannot be sent: delete some channels first."),
          PromptIcon::Exclamation);
     return false;
   }
@@ -132,63 +142,67 @@ bool ReceiverCommands::Send() {
   std::string backupPath;
   if (backupAndCompare) {
     std::vector<uint8_t> held;
-    if (!ReadReceiverList(*config, "Send to Receiver: reading the receiver's list", held)) return false;
+    if (!ReadReceiverList(*config, tr("Send to Receiver: reading the receiver's list"), held)) return false;
     const rxlink::BackupWrite backup =
         rxlink::WriteReceiverBackup(rxlink::ReceiverBackupFolder(), std::time(nullptr), held);
     if (!backup.written) {
-      Tell("Nothing was sent, because the receiver's list could not be kept as a backup: " +
-               common::BackupWriteReason(backup),
+      Tell(tr("Nothing was sent, because the receiver's list could not be kept as a backup: %1")
+               .arg(Q(common::BackupWriteReason(backup))),
            PromptIcon::Stop);
       return false;
     }
     backupPath = backup.path;
     const auto receiverList = ReadList(held);
     if (!receiverList) {
-      if (!doc_.prompts().askYesNo("The receiver's list is not a correct SDX database, so it cannot be compared; it "
-                                   "is kept in " + backupPath + ".\nSend this list anyway?",
+      if (!doc_.prompts().askYesNo(tr("The receiver's list is not a correct SDX database, so it cannot be compared; "
+                                      "it is kept in %1.\nSend this list anyway?")
+                                       .arg(Q(backupPath))
+                                       .toStdString(),
                                    "", PromptIcon::Question))
         return false;
     } else {
       ComparisonDialog question(MakeComparisonReport(*receiverList, *sending),
-                                QStringLiteral("What will change on the receiver"),
+                                tr("What will change on the receiver"),
                                 ComparisonDialog::Buttons::SendOrCancel, window_);
       if (question.exec() != QDialog::Accepted) return false;
     }
   }
 
   const TransferOutcome sent =
-      TransferProgressDialog::RunDownload(window_, doc_.prompts(), *config, QStringLiteral("Send to Receiver"), image);
+      TransferProgressDialog::RunDownload(window_, doc_.prompts(), *config, tr("Send to Receiver"), image);
   if (!sent.started) return false;
   if (sent.end == rxlink::TransferEnd::Stopped) {
-    Tell("Sending was stopped: the receiver may now hold an incomplete list." + KeptNote(backupPath),
+    Tell(tr("Sending was stopped: the receiver may now hold an incomplete list.") + KeptNote(backupPath),
          PromptIcon::Exclamation);
     return false;
   }
   if (!sent.Completed()) {
-    Tell("The list could not be sent to the receiver: " + sent.reason + KeptNote(backupPath), PromptIcon::Stop);
+    Tell(tr("The list could not be sent to the receiver: %1").arg(Q(sent.reason)) + KeptNote(backupPath),
+         PromptIcon::Stop);
     return false;
   }
   if (!verify) {
-    Tell("The list was sent to the receiver.", PromptIcon::Information);
+    Tell(tr("The list was sent to the receiver."), PromptIcon::Information);
     return true;
   }
 
   std::vector<uint8_t> readBack;
   const TransferOutcome back = TransferProgressDialog::RunUpload(
-      window_, doc_.prompts(), *config, QStringLiteral("Send to Receiver: reading the list back"));
+      window_, doc_.prompts(), *config, tr("Send to Receiver: reading the list back"));
   if (!back.started || back.end == rxlink::TransferEnd::Stopped) return false;
   if (!back.Completed()) {
-    Tell("The list was sent, but it could not be read back to check it: " + back.reason, PromptIcon::Exclamation);
+    Tell(tr("The list was sent, but it could not be read back to check it: %1").arg(Q(back.reason)),
+         PromptIcon::Exclamation);
     return false;
   }
   const std::string difference = common::SdxDifferenceText(rxlink::FirstSdxDifference(image, back.received));
   if (!difference.empty()) {
-    Tell("The receiver does not hold the list that was sent: " + difference + ". Send it again." +
+    Tell(tr("The receiver does not hold the list that was sent: %1. Send it again.").arg(Q(difference)) +
              KeptNote(backupPath),
          PromptIcon::Stop);
     return false;
   }
-  Tell(kReadBackMatches, PromptIcon::Information);
+  Tell(std::string(kReadBackMatches), PromptIcon::Information);
   return true;
 }
 
@@ -196,8 +210,9 @@ bool ReceiverCommands::RestoreBackup() {
   const std::string folder = rxlink::ReceiverBackupFolder();
   std::vector<rxlink::ReceiverBackup> backups = rxlink::ListReceiverBackups(folder);
   if (backups.empty()) {
-    Tell("No backup of a receiver's list has been kept yet. Receive from Receiver and Send to Receiver keep them in " +
-             folder + ".",
+    Tell(tr("No backup of a receiver's list has been kept yet. Receive from Receiver and Send to Receiver keep them "
+            "in %1.")
+             .arg(Q(folder)),
          PromptIcon::Information);
     return false;
   }
@@ -208,16 +223,18 @@ bool ReceiverCommands::RestoreBackup() {
   const files::InputFile backup = chdb::ReadSdxInput(chosen->path);
   if (!backup) {
     const bool failed = backup.refusal == files::InputRefusal::CannotOpen || backup.refusal == files::InputRefusal::ReadFailed;
-    Tell("The backup " + chosen->path + " cannot be read: " + (failed ? "" : "it ") + chdb::SdxInputRefusal(backup) + ".",
-         PromptIcon::Stop);
+    const QString pattern =
+        failed ? tr("The backup %1 cannot be read: %2.") : tr("The backup %1 cannot be read: it %2.");
+    Tell(pattern.arg(Q(chosen->path), Q(chdb::SdxInputRefusal(backup))), PromptIcon::Stop);
     return false;
   }
-  return OpenAsNewList(backup.bytes, "Untitled (backup of the receiver's list of " + chosen->date + ")");
+  return OpenAsNewList(backup.bytes,
+                       tr("Untitled (backup of the receiver's list of %1)").arg(Q(chosen->date)).toStdString());
 }
 
 bool ReceiverCommands::CompareWith() {
   if (!doc_.db().databaseOpen) return false;
-  const auto path = doc_.prompts().askOpenPath("Compare With", kSdxOpenFilter);
+  const auto path = doc_.prompts().askOpenPath(UI_TEXT_NOOP("Texts", "Compare With"), kSdxOpenFilter);
   if (!path) return false;
   const files::InputFile input = chdb::ReadSdxInput(*path);
   if (!input) {
@@ -226,12 +243,13 @@ bool ReceiverCommands::CompareWith() {
   }
   auto other = std::make_unique<chdb::ChannelDatabase>();
   if (!chdb::ReadSdxBytes(input.bytes.data(), input.bytes.size(), *other)) {
-    doc_.prompts().message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
+    doc_.prompts().message(UI_TEXT_NOOP("Texts", "This file is not a correct file,please select another!"), "",
+                           PromptIcon::Stop);
     return false;
   }
   chdb::RebuildFavGroups(*other);
   ComparisonDialog dialog(MakeComparisonReport(*other, doc_.db()),
-                          QStringLiteral("Changes from %1 to this list").arg(QString::fromStdString(*path)),
+                          tr("Changes from %1 to this list").arg(Q(*path)),
                           ComparisonDialog::Buttons::Close, window_);
   dialog.exec();
   return true;

@@ -4,11 +4,13 @@
 // talk to the user through the document's prompts and their own dialogs.
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/ui_text.h"
 #include "editor/document/chanvel_doc.h"
 #include "link/database_exchange.h"
 
@@ -16,12 +18,15 @@ class QWidget;
 
 namespace veltrin {
 
-inline constexpr const char* kReadBackMatches = "The receiver holds exactly the list that was sent.";
+inline constexpr const char* kReadBackMatches =
+    UI_TEXT_NOOP("Texts", "The receiver holds exactly the list that was sent.");
 
 // Asked before Receive from Receiver when the open list has unsaved changes (Yes, No, Cancel).
 std::string ReplaceByReceivedListQuestion(const std::string& name);
 
 class ReceiverCommands {
+  Q_DECLARE_TR_FUNCTIONS(ReceiverCommands)
+
  public:
   ReceiverCommands(CChanvelDoc& doc, QWidget* window);
 
@@ -39,13 +44,14 @@ class ReceiverCommands {
  private:
   std::optional<rxlink::ExchangeConfig> AskLink(bool send, bool* backupAndCompare, bool* verify);
   // Reads the receiver's list into file (SDX file bytes); tells the user why when it cannot.
-  bool ReadReceiverList(const rxlink::ExchangeConfig& config, const char* title, std::vector<uint8_t>& file);
+  bool ReadReceiverList(const rxlink::ExchangeConfig& config, const QString& title, std::vector<uint8_t>& file);
   // Closes the open list (with its save question) and opens file untitled.
   bool OpenAsNewList(const std::vector<uint8_t>& file, const std::string& origin);
   // Opens file untitled in place of the open list, saving that first when saveFirst is set (the
   // user was asked already). The open list stays when file is not a database or saving fails.
   bool ReplaceOpenList(bool saveFirst, const std::vector<uint8_t>& file, const std::string& origin);
   void Tell(const std::string& text, PromptIcon icon);
+  void Tell(const QString& text, PromptIcon icon) { Tell(text.toStdString(), icon); }
 
   CChanvelDoc& doc_;
   QWidget* window_;

@@ -37,13 +37,13 @@ ReceiverDialog::ReceiverDialog(Purpose purpose, const std::vector<std::string>& 
     : QDialog(parent) {
   const bool send = purpose == Purpose::Send;
   setObjectName(QStringLiteral("receiverDialog"));
-  setWindowTitle(send ? QStringLiteral("Send to Receiver") : QStringLiteral("Receive from Receiver"));
+  setWindowTitle(send ? tr("Send to Receiver") : tr("Receive from Receiver"));
   const ReceiverChoice remembered = Remembered();
 
   auto* layout = new QVBoxLayout(this);
-  auto* intro = new QLabel(send ? QStringLiteral("Send this list to the receiver over the serial cable.")
-                                : QStringLiteral("Read the receiver's channel list over the serial cable.\n"
-                                                 "A copy of it is kept as a backup."),
+  auto* intro = new QLabel(send ? tr("Send this list to the receiver over the serial cable.")
+                                : tr("Read the receiver's channel list over the serial cable.\n"
+                                     "A copy of it is kept as a backup."),
                            this);
   layout->addWidget(intro);
 
@@ -53,22 +53,22 @@ ReceiverDialog::ReceiverDialog(Purpose purpose, const std::vector<std::string>& 
   port_->SetPorts(ports);
   if (!remembered.port.empty()) port_->SetPortText(remembered.port);
   port_->setMinimumWidth(200);
-  port_->setToolTip(QStringLiteral("The serial port of the cable; a device path may be typed"));
+  port_->setToolTip(tr("The serial port of the cable; a device path may be typed"));
   form->addRow(QStringLiteral("COM"), port_);
   layout->addLayout(form);
 
-  usbAdapter_ = new QCheckBox(QStringLiteral("USB Adapter"), this);
+  usbAdapter_ = new QCheckBox(tr("USB Adapter"), this);
   usbAdapter_->setObjectName(QStringLiteral("usbAdapter"));
   usbAdapter_->setChecked(remembered.usbAdapter);
   layout->addWidget(usbAdapter_);
 
   if (send) {
     backupAndCompare_ =
-        new QCheckBox(QStringLiteral("First read the receiver's list, keep it as a backup and show what will change"), this);
+        new QCheckBox(tr("First read the receiver's list, keep it as a backup and show what will change"), this);
     backupAndCompare_->setObjectName(QStringLiteral("backupAndCompare"));
     backupAndCompare_->setChecked(remembered.backupAndCompare);
     layout->addWidget(backupAndCompare_);
-    verify_ = new QCheckBox(QStringLiteral("Afterwards read the list back and check it"), this);
+    verify_ = new QCheckBox(tr("Afterwards read the list back and check it"), this);
     verify_->setObjectName(QStringLiteral("verify"));
     verify_->setChecked(remembered.verify);
     layout->addWidget(verify_);
@@ -77,7 +77,7 @@ ReceiverDialog::ReceiverDialog(Purpose purpose, const std::vector<std::string>& 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   ok->setObjectName(QStringLiteral("okButton"));
-  ok->setText(send ? QStringLiteral("Send") : QStringLiteral("Receive"));
+  ok->setText(send ? tr("Send") : tr("Receive"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

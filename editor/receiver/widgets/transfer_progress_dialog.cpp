@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "common/qt/ui_language.h"
 #include "editor/receiver/receiver_texts.h"
 
 namespace veltrin {
@@ -16,7 +17,7 @@ TransferProgressDialog::TransferProgressDialog(QWidget* parent, Prompts& prompts
       prompts_(prompts),
       exchange_({.status = [this](rxlink::TransferStatus status) {
                    QMetaObject::invokeMethod(
-                       this, [this, t = QString::fromUtf8(TransferStatusText(status))] { ShowStatus(t); },
+                       this, [this, t = common::UiText(TransferStatusText(status))] { ShowStatus(t); },
                        Qt::QueuedConnection);
                  },
                  .progress = [this](rxlink::ProgressOp op) {
@@ -29,7 +30,7 @@ TransferProgressDialog::TransferProgressDialog(QWidget* parent, Prompts& prompts
   setWindowTitle(title);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  status_ = new QLabel(QStringLiteral("Opening the serial port ..."), this);
+  status_ = new QLabel(tr("Opening the serial port ..."), this);
   status_->setObjectName(QStringLiteral("statusText"));
   status_->setMinimumWidth(320);
   layout->addWidget(status_);
@@ -38,7 +39,7 @@ TransferProgressDialog::TransferProgressDialog(QWidget* parent, Prompts& prompts
   progress_->setRange(0, 1);
   progress_->setValue(0);
   layout->addWidget(progress_);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName(QStringLiteral("cancelButton"));
   cancel_->setAutoDefault(false);
   connect(cancel_, &QPushButton::clicked, this, &TransferProgressDialog::reject);

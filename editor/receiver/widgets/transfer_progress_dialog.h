@@ -35,12 +35,13 @@ class TransferProgressDialog : public QDialog {
   static TransferOutcome RunDownload(QWidget* parent, Prompts& prompts, const rxlink::ExchangeConfig& config,
                                      const QString& title, std::vector<uint8_t> sdxFile);
 
+  // The window alone, before any transfer: only RunUpload and RunDownload start one.
+  TransferProgressDialog(QWidget* parent, Prompts& prompts, const QString& title);
   ~TransferProgressDialog() override;
 
   void reject() override;  // Cancel, Escape and the close box: the stop question, then the stop sequence
 
  private:
-  TransferProgressDialog(QWidget* parent, Prompts& prompts, const QString& title);
   TransferOutcome Run(const std::function<rxlink::LinkOpening(rxlink::DatabaseExchange&)>& open);
   void ShowStatus(const QString& text);
   void ApplyProgress(rxlink::ProgressOp op);

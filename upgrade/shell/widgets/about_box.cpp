@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/qt/ui_language.h"
 #include "upgrade/shell/dialog_texts.h"
 #include "upgrade/shell/widgets/program_icon.h"
 
@@ -12,13 +13,13 @@ namespace upgrade {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("aboutBox"));
-  setWindowTitle(QString::fromLatin1(text::kAboutCaption));
+  setWindowTitle(common::UiText(text::kAboutCaption));
   auto* icon = new QLabel(this);
   icon->setObjectName(QStringLiteral("aboutIcon"));
   icon->setPixmap(ProgramIcon().pixmap(32, 32));
-  auto* version = new QLabel(QString::fromLatin1(text::kAboutVersion), this);
+  auto* version = new QLabel(common::UiText(text::kAboutVersion), this);
   version->setObjectName(QStringLiteral("aboutVersion"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("aboutOk"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

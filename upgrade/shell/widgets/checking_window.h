@@ -14,10 +14,13 @@ class CheckingWindow : public QDialog {
   // Shows the window with text and paints it at once: the work that follows blocks the
   // event loop.
   void ShowText(const QString& text);
+  // Puts text in the window without showing it.
+  void SetText(const QString& text);
   QString text() const;
 
  private:
   QLabel* label_;
+  QRect englishLabel_;  // the label's place in the template
 };
 
 }  // namespace upgrade

@@ -5,15 +5,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 #include <climits>
 
 #include "common/qt/port_chooser.h"
+#include "common/qt/ui_language.h"
 #include "link/upgrade_mode.h"
 #include "upgrade/shell/dialog_texts.h"
 #include "upgrade/shell/widgets/about_box.h"
@@ -25,8 +29,6 @@
 namespace upgrade {
 namespace {
 
-QString Latin1(const char* text) { return QString::fromLatin1(text); }
-
 int ClampToInt(uint32_t value) { return value > static_cast<uint32_t>(INT_MAX) ? INT_MAX : static_cast<int>(value); }
 
 }  // namespace
@@ -35,14 +37,14 @@ UpgradeDialog::UpgradeDialog(Prompts& prompts, ControllerServices services, QWid
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("upgradeDialog"));
-  setWindowTitle(Latin1(text::kDialogCaption));
+  setWindowTitle(common::UiText(text::kDialogCaption));
   setWindowIcon(ProgramIcon());
   BuildControls();
   checking_ = new CheckingWindow(this);
 
   // The About entry: Qt cannot extend the window manager's menu, so it lives in the
   // dialog's context menu and on F1.
-  auto* about = new QAction(Latin1(text::kAboutEntry), this);
+  auto* about = new QAction(common::UiText(text::kAboutEntry), this);
   about->setObjectName(QStringLiteral("aboutAction"));
   about->setShortcut(QKeySequence(Qt::Key_F1));
   connect(about, &QAction::triggered, this, &UpgradeDialog::showAbout);
@@ -83,81 +85,118 @@ UpgradeDialog::~UpgradeDialog() {
 
 void UpgradeDialog::BuildControls() {
   const DialogUnits u(font());
-  resize(u.x(290), u.y(171));
-  setFixedSize(size());
+  const QFontMetrics metrics(font());
+  // The controls stand where the dialog template puts them for the English texts. A translated
+  // text longer than its English one moves the controls after it to the right by the
+  // difference and widens the dialog by as much; English keeps the template's geometry.
+  auto longer = [&](const QString& shown, const QString& english) {
+    return std::max(0, metrics.horizontalAdvance(shown) - metrics.horizontalAdvance(english));
+  };
+  auto withoutMnemonic = [](QString text) { return text.remove(QLatin1Char('&')); };
 
   // Created in the order of the control table, which is also the tab order. Group boxes
   // come first so that the controls they frame lie above them.
   auto label = [&](const char* text, int left, int top) {
-    auto* l = new QLabel(Latin1(text), this);
+    auto* l = new QLabel(common::UiText(text), this);
     l->move(u.x(left), u.y(top));
     l->adjustSize();
     return l;
   };
-  auto* linkGroup = new QGroupBox(Latin1(text::kLinkStatus), this);
+  auto* linkGroup = new QGroupBox(common::UiText(text::kLinkStatus), this);
   linkGroup->setObjectName(QStringLiteral("linkStatusGroup"));
-  linkGroup->setGeometry(u.rect(6, 49, 270, 35));
-  auto* fileGroup = new QGroupBox(Latin1(text::kFileStatus), this);
+  auto* fileGroup = new QGroupBox(common::UiText(text::kFileStatus), this);
   fileGroup->setObjectName(QStringLiteral("fileStatusGroup"));
-  fileGroup->setGeometry(u.rect(12, 87, 263, 34));
 
+  // "COM" is the receiver's own word for the port and stays as it is.
   label(text::kPortLabel, 11, 11)->setObjectName(QStringLiteral("portLabel"));
   portList_ = new common::PortChooser(this);  // 1038
   portList_->setObjectName(QStringLiteral("portList"));
-  portList_->setGeometry(u.x(49), u.y(9), u.x(92), portList_->sizeHint().height());
 
-  label(text::kModeLabel, 12, 32)->setObjectName(QStringLiteral("modeLabel"));
+  QLabel* modeLabel = label(text::kModeLabel, 12, 32);
+  modeLabel->setObjectName(QStringLiteral("modeLabel"));
   modeList_ = new QComboBox(this);  // 1039
   modeList_->setObjectName(QStringLiteral("modeList"));
+  int widestMode = 0, widestEnglishMode = 0;
   for (rxlink::UpgradeMode mode : kModeList) {
-    const std::string_view text = ModeListText(mode);
-    modeList_->addItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    const std::string english(ModeListText(mode));
+    const QString text = common::UiText(english);
+    modeList_->addItem(text);
+    widestMode = std::max(widestMode, metrics.horizontalAdvance(text));
+    widestEnglishMode = std::max(widestEnglishMode, metrics.horizontalAdvance(QString::fromStdString(english)));
   }
-  modeList_->setGeometry(u.x(49), u.y(32) - (modeList_->sizeHint().height() - u.y(12)) / 2, u.x(92),
+  const int listLeft = u.x(49) + longer(modeLabel->text(), QString::fromLatin1(text::kModeLabel));
+  const int listWidth = u.x(92) + std::max(0, widestMode - widestEnglishMode);
+  portList_->setGeometry(listLeft, u.y(9), listWidth, portList_->sizeHint().height());
+  modeList_->setGeometry(listLeft, u.y(32) - (modeList_->sizeHint().height() - u.y(12)) / 2, listWidth,
                          modeList_->sizeHint().height());
+  // How far the second column moves right.
+  const int shift = listLeft - u.x(49) + listWidth - u.x(92);
 
-  label(text::kBaudLabel, 153, 12)->setObjectName(QStringLiteral("baudLabel"));
-  baudRate_ = new QLineEdit(Latin1(text::kBaudRate), this);  // 1040
+  QLabel* baudLabel = label(text::kBaudLabel, 153, 12);
+  baudLabel->setObjectName(QStringLiteral("baudLabel"));
+  baudLabel->move(baudLabel->x() + shift, baudLabel->y());
+  const int baudShift = shift + longer(baudLabel->text(), QString::fromLatin1(text::kBaudLabel));
+  baudRate_ = new QLineEdit(QString::fromLatin1(text::kBaudRate), this);  // 1040
   baudRate_->setObjectName(QStringLiteral("baudRate"));
   baudRate_->setReadOnly(true);
-  baudRate_->setGeometry(u.rect(191, 9, 69, 14));
+  baudRate_->setGeometry(u.x(191) + baudShift, u.y(9), u.x(69), u.y(14));
 
-  usbAdapter_ = new QCheckBox(Latin1(text::kUsbAdapter), this);  // 1042
+  usbAdapter_ = new QCheckBox(common::UiText(text::kUsbAdapter), this);  // 1042
   usbAdapter_->setObjectName(QStringLiteral("usbAdapter"));
-  usbAdapter_->setGeometry(u.x(156), u.y(32), std::max(u.x(56), usbAdapter_->sizeHint().width()),
+  usbAdapter_->setGeometry(u.x(156) + shift, u.y(32), std::max(u.x(56), usbAdapter_->sizeHint().width()),
                            std::max(u.y(10), usbAdapter_->sizeHint().height()));
+  const int usbShift = shift + longer(usbAdapter_->text(), QString::fromLatin1(text::kUsbAdapter));
 
   statusLine_ = new QLineEdit(this);  // 1032
   statusLine_->setObjectName(QStringLiteral("statusLine"));
   statusLine_->setReadOnly(true);
-  statusLine_->setGeometry(u.rect(14, 63, 259, 14));
 
   fileLine_ = new QLineEdit(this);  // 1003
   fileLine_->setObjectName(QStringLiteral("fileLine"));
   fileLine_->setReadOnly(true);
-  fileLine_->setGeometry(u.rect(15, 101, 254, 12));
 
   progress_ = new QProgressBar(this);  // 1006, smooth
   progress_->setObjectName(QStringLiteral("progressBar"));
   progress_->setTextVisible(false);
   progress_->setRange(0, 100);
   progress_->setValue(0);
-  progress_->setGeometry(u.rect(14, 124, 261, 14));
 
+  int buttonShift = 0;  // what the buttons so far have grown
   auto button = [&](const char* text, const char* name, int left) {
-    auto* b = new QPushButton(Latin1(text), this);
+    auto* b = new QPushButton(common::UiText(text), this);
     b->setObjectName(QLatin1String(name));
     // No button is the default: Enter closes the dialog (asking first while a transfer runs)
     // wherever the focus is, so a stray Enter never presses Exit or Start by accident.
     b->setAutoDefault(false);
     b->setDefault(false);
-    b->setGeometry(u.rect(left, 148, 54, 16));
+    const int grow = longer(withoutMnemonic(b->text()), withoutMnemonic(QString::fromLatin1(text)));
+    b->setGeometry(u.x(left) + buttonShift, u.y(148), u.x(54) + grow, u.y(16));
+    buttonShift += grow;
     return b;
   };
   openButton_ = button(text::kOpenButton, "openButton", 14);     // 1004
   startButton_ = button(text::kStartButton, "startButton", 76);  // 1009
   stopButton_ = button(text::kStopButton, "stopButton", 141);    // 1010
   exitButton_ = button(text::kExitButton, "exitButton", 205);    // 2
+
+  const int grow = std::max({baudShift, usbShift, buttonShift});
+  QRect link = u.rect(6, 49, 270, 35);
+  QRect file = u.rect(12, 87, 263, 34);
+  QRect status = u.rect(14, 63, 259, 14);
+  QRect path = u.rect(15, 101, 254, 12);
+  QRect bar = u.rect(14, 124, 261, 14);
+  for (QRect* r : {&link, &file, &status, &path, &bar}) r->setWidth(r->width() + grow);
+  linkGroup->setGeometry(link);
+  fileGroup->setGeometry(file);
+  statusLine_->setGeometry(status);
+  fileLine_->setGeometry(path);
+  progress_->setGeometry(bar);
+  resize(u.x(290) + grow, u.y(171));
+  setFixedSize(size());
+  // Layouts mirror themselves for Arabic and Farsi; controls placed by hand are mirrored here.
+  if (isRightToLeft())
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!child->isWindow()) child->setGeometry(QStyle::visualRect(Qt::RightToLeft, rect(), child->geometry()));
 }
 
 void UpgradeDialog::FillPortList(const std::vector<std::string>& ports) { portList_->SetPorts(ports); }
@@ -174,7 +213,7 @@ ControlValues UpgradeDialog::ReadControls() {
 }
 
 void UpgradeDialog::PushValues(const DialogValues& values) {
-  statusLine_->setText(QString::fromStdString(values.statusText));
+  statusLine_->setText(common::UiText(values.statusText));
   fileLine_->setText(QString::fromStdString(values.filePath));
   baudRate_->setText(QString::fromStdString(values.baudText));
   usbAdapter_->setChecked(values.usbAdapter);
@@ -220,7 +259,7 @@ void UpgradeDialog::SetBusy(bool busy) {
   }
 }
 
-void UpgradeDialog::ShowCheckingWindow(const std::string& text) { checking_->ShowText(QString::fromStdString(text)); }
+void UpgradeDialog::ShowCheckingWindow(const std::string& text) { checking_->ShowText(common::UiText(text)); }
 
 void UpgradeDialog::CloseCheckingWindow() { checking_->hide(); }
 
