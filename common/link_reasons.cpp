@@ -69,8 +69,7 @@ std::string PermissionReason(const std::string& path) {
   const bool groupMayUse = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP) && st.st_gid != 0;
   if (!groupMayUse || ProcessHasGroup(st.st_gid)) {
     const std::string pattern = uitext::Tr("Texts", "Permission denied: %1 (owner %2, group %3, mode %4)");
-    return uitext::Arg(uitext::Arg(uitext::Arg(uitext::Arg(pattern, path), UserName(st.st_uid)), group),
-                       ModeText(st.st_mode));
+    return uitext::Args(pattern, {path, UserName(st.st_uid), group, ModeText(st.st_mode)});
   }
   const std::string pattern =
       AccountHasGroup(st.st_gid)
@@ -80,7 +79,7 @@ std::string PermissionReason(const std::string& path) {
           : uitext::Tr("Texts",
                        "Permission denied: %1 may be used by the members of the group \"%2\".\nAdd yourself to it "
                        "with \"sudo usermod -aG %2 $USER\", then log out and log in again.");
-  return uitext::Arg(uitext::Arg(pattern, path), group);
+  return uitext::Args(pattern, {path, group});
 }
 
 constexpr char kModemManagerHint[] = UI_TEXT_NOOP(
@@ -94,7 +93,7 @@ constexpr char kBrlttyHint[] = UI_TEXT_NOOP(
 
 // A backup failure's pattern with the place (%1) and the system's reason (%2).
 std::string Filled(const std::string& pattern, const rxlink::BackupWrite& backup, const std::string& error) {
-  return uitext::Arg(uitext::Arg(pattern, backup.where), error);
+  return uitext::Args(pattern, {backup.where, error});
 }
 
 }  // namespace
@@ -140,7 +139,7 @@ std::string PortFailureReason(const rxlink::PortOpenProblem& problem) {
     case EBUSY:
     case EWOULDBLOCK: return BusyPortReason(problem.holders, problem.holdersHidden);
     case ENOTTY:
-      return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Not a serial device: %1 (%2)"), path), std::strerror(error));
+      return uitext::Args(uitext::Tr("Texts", "Not a serial device: %1 (%2)"), {path, std::strerror(error)});
     default: return path + ": " + std::strerror(error);
   }
 }

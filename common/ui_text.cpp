@@ -35,4 +35,20 @@ std::string Arg(std::string_view pattern, std::string_view value) {
   return out;
 }
 
+std::string Args(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string out;
+  out.reserve(pattern.size());
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
+    const std::size_t index = marker ? static_cast<std::size_t>(pattern[i + 1] - '1') : 0;
+    if (marker && index < values.size()) {
+      out.append(values.begin()[index]);
+      ++i;
+    } else {
+      out.push_back(pattern[i]);
+    }
+  }
+  return out;
+}
+
 }  // namespace uitext

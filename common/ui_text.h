@@ -8,6 +8,7 @@
 // can put the parts where its language wants them.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,10 @@ std::string Tr(const char* context, const char* text);
 
 // The pattern with its lowest-numbered %1...%9 marker replaced by value (every place it occurs).
 std::string Arg(std::string_view pattern, std::string_view value);
+
+// The pattern with %1...%9 replaced by the values in their order, in one pass, so that a value
+// holding a marker itself (a file named "100%2.sdx") stays as it is. A marker without a value
+// stays too. For texts with more than one part.
+std::string Args(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace uitext

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/file_refusals.h"
 #include "common/prompts.h"
 #include "database/sdx_input.h"
 
@@ -14,7 +15,7 @@ inline constexpr const char* kCannotOpenSdxText = "Can't not open the file!";
 // the cause under it, since nothing else would tell the user why.
 inline void TellSdxRefusal(Prompts& prompts, const std::string& path, const files::InputFile& input) {
   if (input.refusal == files::InputRefusal::NotRegularFile || input.refusal == files::InputRefusal::TooLarge)
-    prompts.messageWithDetail(kCannotOpenSdxText, path + " " + chdb::SdxInputRefusal(input) + ".", "",
+    prompts.messageWithDetail(kCannotOpenSdxText, path + " " + common::SdxRefusalText(input) + ".", "",
                               PromptIcon::Exclamation);
   else
     prompts.message(kCannotOpenSdxText, "", PromptIcon::Exclamation);

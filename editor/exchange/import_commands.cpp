@@ -1,3 +1,4 @@
+#include "common/file_refusals.h"
 #include "editor/exchange/import_commands.h"
 
 #include <sys/stat.h>
@@ -28,13 +29,13 @@ std::optional<files::InputFile> ReadImportFile(Prompts& prompts, const std::stri
   switch (file.refusal) {
     case files::InputRefusal::Folder:
     case files::InputRefusal::NotRegularFile:
-      detail = uitext::Arg(uitext::Tr("Texts", "It %1: choose a file."), file.Reason());
+      detail = uitext::Arg(uitext::Tr("Texts", "It %1: choose a file."), common::InputRefusalText(file));
       break;
     case files::InputRefusal::TooLarge:
-      detail = uitext::Arg(uitext::Tr("Texts", "It %1, far more than any scan table or channel list."), file.Reason());
+      detail = uitext::Arg(uitext::Tr("Texts", "It %1, far more than any scan table or channel list."), common::InputRefusalText(file));
       break;
     default:
-      detail = uitext::Arg(uitext::Tr("Texts", "Check that it exists and that you may read it (%1)."), file.Reason());
+      detail = uitext::Arg(uitext::Tr("Texts", "Check that it exists and that you may read it (%1)."), common::InputRefusalText(file));
       break;
   }
   prompts.messageWithDetail(uitext::Arg(uitext::Tr("Texts", "The file %1 could not be read."), path), detail, caption,

@@ -1,3 +1,4 @@
+#include "common/file_refusals.h"
 #include "editor/exchange/reference_list.h"
 
 #include <memory>
@@ -273,12 +274,12 @@ std::optional<ReferenceList> ReadReferenceFile(const std::string& path, const ch
   if (!file) {
     switch (file.refusal) {
       case files::InputRefusal::CannotOpen:
-        error = uitext::Arg(uitext::Tr("Texts", "cannot open: %1"), file.Reason());
+        error = uitext::Arg(uitext::Tr("Texts", "cannot open: %1"), common::InputRefusalText(file));
         break;
       case files::InputRefusal::ReadFailed:
-        error = uitext::Arg(uitext::Tr("Texts", "cannot read the file: %1"), file.Reason());
+        error = uitext::Arg(uitext::Tr("Texts", "cannot read the file: %1"), common::InputRefusalText(file));
         break;
-      default: error = file.Reason(); break;
+      default: error = common::InputRefusalText(file); break;
     }
     return std::nullopt;
   }

@@ -323,9 +323,8 @@ std::string ScanTableReportText(const ImportReport& report) {
 std::string ChannelListReportText(const ImportReport& report) {
   const ChannelTally& c = report.channels;
   std::string text;
-  AddLine(text, uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Channels added: %1 TV, %2 radio"),
-                                        std::to_string(c.tvAdded)),
-                            std::to_string(c.radioAdded)));
+  AddLine(text, uitext::Args(uitext::Tr("Texts", "Channels added: %1 TV, %2 radio"),
+                             {std::to_string(c.tvAdded), std::to_string(c.radioAdded)}));
   AddCountLine(text, UI_TEXT_NOOP("Texts", "Channels already present: %1"), c.present);
   AddCountLine(text, UI_TEXT_NOOP("Texts", "Channels skipped as not DVB-S (DVB-S2, cable, terrestrial): %1"),
                c.skippedS2);

@@ -372,10 +372,9 @@ void CMainFrame::CreateMenus() {
   });
   languageMenu_ = new LanguageMenu(viewMenu_, [this](const QString& code) {
     doc_.prompts().message(
-        uitext::Arg(uitext::Arg(uitext::Tr("Texts", "The %1 translation is missing from %2, so the windows stay in "
-                                                    "English. Reinstall the program to get it back."),
-                                code.toStdString()),
-                    common::TranslationsFolder().toStdString()),
+        uitext::Args(uitext::Tr("Texts", "The %1 translation is missing from %2, so the windows stay in English. "
+                                         "Reinstall the program to get it back."),
+                     {code.toStdString(), common::TranslationsFolder().toStdString()}),
         "", PromptIcon::Exclamation);
   });
 

@@ -18,9 +18,8 @@ std::string NormalPath(const std::string& path) {
 }
 
 std::string RecoveredQuestion(const RecoveryCopy& copy) {
-  return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Unsaved changes to %1 from %2 were recovered. Open them?"),
-                                 copy.name),
-                     RecoveryTimeText(copy.writtenAt));
+  return uitext::Args(uitext::Tr("Texts", "Unsaved changes to %1 from %2 were recovered. Open them?"),
+                      {copy.name, RecoveryTimeText(copy.writtenAt)});
 }
 
 std::string KeepRecoveredQuestion(const RecoveryCopy& copy) {
@@ -28,12 +27,9 @@ std::string KeepRecoveredQuestion(const RecoveryCopy& copy) {
 }
 
 std::string UnreadableRecoveryMessage(const std::string& name, const std::string& reason, const std::string& folder) {
-  return uitext::Arg(
-      uitext::Arg(uitext::Arg(uitext::Tr("Texts", "The recovered changes to %1 cannot be read (%2).\nThe copy is kept "
-                                                  "in %3; remove it there when it is no longer needed."),
-                              name),
-                  reason),
-      folder);
+  return uitext::Args(uitext::Tr("Texts", "The recovered changes to %1 cannot be read (%2).\nThe copy is kept in %3; "
+                                          "remove it there when it is no longer needed."),
+                      {name, reason, folder});
 }
 
 RecoveryKeeper::RecoveryKeeper(CChanvelDoc& doc, std::string folder, QObject* parent)

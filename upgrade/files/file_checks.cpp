@@ -1,3 +1,4 @@
+#include "common/file_refusals.h"
 #include "upgrade/files/file_checks.h"
 
 #include <cstring>
@@ -19,18 +20,17 @@ std::string FileRefusalText(const std::string& path, const files::InputFile& ref
     case files::InputRefusal::None: return {};
     case files::InputRefusal::CannotOpen:
     case files::InputRefusal::ReadFailed:
-      return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Cannot read %1: %2."), path), refusal.Reason());
+      return uitext::Args(uitext::Tr("Texts", "Cannot read %1: %2."), {path, common::InputRefusalText(refusal)});
     case files::InputRefusal::Folder: return uitext::Arg(uitext::Tr("Texts", "%1 is a folder, not a file."), path);
     case files::InputRefusal::NotRegularFile:
       return uitext::Arg(uitext::Tr("Texts", "%1 is not a regular file (a device or a pipe, for example)."), path);
     case files::InputRefusal::TooLarge:
       if (rxlink::IsImageMode(mode) && refusal.limit == kFlashBytes)
-        return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "%1 %2, the size of the receiver's flash."), path),
-                           refusal.Reason());
+        return uitext::Args(uitext::Tr("Texts", "%1 %2, the size of the receiver's flash."), {path, common::InputRefusalText(refusal)});
       if (mode == rxlink::UpgradeMode::DownloadData)
         return uitext::Arg(
             uitext::Tr("Texts", "%1 is larger than an SDX file can be (64 bytes of header and 1 MiB of data)."), path);
-      return path + " " + refusal.Reason() + ".";
+      return path + " " + common::InputRefusalText(refusal) + ".";
   }
   return {};
 }

@@ -93,9 +93,8 @@ void TellUploadSaveProblem(Prompts& prompts, const rxlink::UploadSaveResult& res
 
 std::string UploadSavedText(const rxlink::UploadSaveResult& result) {
   if (result.backupPath.empty()) return result.path;
-  return uitext::Arg(uitext::Arg(uitext::Arg(uitext::Tr("Texts", "%1 (the earlier %2 is kept as %3)"), result.path),
-                                 rxlink::FileNameOf(result.path)),
-                     rxlink::FileNameOf(result.backupPath));
+  return uitext::Args(uitext::Tr("Texts", "%1 (the earlier %2 is kept as %3)"),
+                      {result.path, rxlink::FileNameOf(result.path), rxlink::FileNameOf(result.backupPath)});
 }
 
 }  // namespace upgrade

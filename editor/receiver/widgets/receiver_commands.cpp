@@ -1,3 +1,4 @@
+#include "common/file_refusals.h"
 #include "editor/receiver/widgets/receiver_commands.h"
 
 #include <QString>
@@ -225,7 +226,7 @@ bool ReceiverCommands::RestoreBackup() {
     const bool failed = backup.refusal == files::InputRefusal::CannotOpen || backup.refusal == files::InputRefusal::ReadFailed;
     const QString pattern =
         failed ? tr("The backup %1 cannot be read: %2.") : tr("The backup %1 cannot be read: it %2.");
-    Tell(pattern.arg(Q(chosen->path), Q(chdb::SdxInputRefusal(backup))), PromptIcon::Stop);
+    Tell(pattern.arg(Q(chosen->path), Q(common::SdxRefusalText(backup))), PromptIcon::Stop);
     return false;
   }
   return OpenAsNewList(backup.bytes,
