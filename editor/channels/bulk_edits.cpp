@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ui_text.h"
 #include "database/fav_groups.h"
 
 namespace veltrin {
@@ -73,7 +74,9 @@ FavEditResult RemoveFromFavourites(chdb::ChannelDatabase& db, chdb::ServiceKind 
 }
 
 std::string FavStepName(bool add, int group) {
-  return (add ? "Add to FAV" : "Remove from FAV") + std::to_string(group + 1);
+  // English as the history keeps it; the window looks the pattern up where it shows the name.
+  return uitext::Arg(add ? UI_TEXT_NOOP("Texts", "Add to FAV%1") : UI_TEXT_NOOP("Texts", "Remove from FAV%1"),
+                     std::to_string(group + 1));
 }
 
 std::vector<int> MoveBlockAmongPositions(chdb::ChannelRecord* table, const std::vector<int>& positions,

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/ui_text.h"
 #include "database/records.h"
 
 namespace veltrin {
 
 // Told once for each favourite group that could take no more channels.
-inline constexpr const char* kFavFullMessage = "Favor are full,can not store more favor";
+inline constexpr const char* kFavFullMessage = UI_TEXT_NOOP("Texts", "Favor are full,can not store more favor");
 
 enum class FlagEdit { Lock, Unlock, MarkScrambled, MarkFree };
 
