@@ -16,8 +16,9 @@ ChannelFindBox::ChannelFindBox(CChanvelView& list, QWidget* parent) : QLineEdit(
 
 void ChannelFindBox::SetTexts() {
   setPlaceholderText(tr("Find: part of a name, a service number or a PID (Ctrl+F)"));
-  setToolTip(tr("Shows only the channels whose name holds this text, or whose service number or PID "
-                "is this number. Escape clears it."));
+  setToolTip(
+      tr("Shows only the channels whose name holds this text, or whose service number or PID "
+         "is this number. Escape clears it."));
 }
 
 void ChannelFindBox::changeEvent(QEvent* event) {

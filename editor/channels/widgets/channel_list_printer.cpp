@@ -104,8 +104,7 @@ void ChannelListPrinter::PrintPage(QPainter& painter, int page) const {
   const QFont previous = painter.font();
 
   painter.setFont(titleFont_);
-  DrawTopLeft(painter, 4, 4,
-              "    " + QCoreApplication::translate("ChannelListPrinter", kListPrintTitle).toStdString());
+  DrawTopLeft(painter, 4, 4, "    " + QCoreApplication::translate("ChannelListPrinter", kListPrintTitle).toStdString());
   painter.drawLine(0, 114, pageWidth_, 114);
 
   painter.setFont(previous);

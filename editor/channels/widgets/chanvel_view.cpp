@@ -2,15 +2,15 @@
 
 #include <QAction>
 #include <QDrag>
-#include <QEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QMimeData>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -126,7 +126,7 @@ int CChanvelView::ShownWidth(int column) const {
     fit(header.c_str(), common::UiText(header), horizontalHeader()->fontMetrics(), margin);
   }
   // The cells' words, with the margin a cell keeps around its text.
-  const std::vector<const char*> words = column == kColumnLock    ? std::vector<const char*>{"Lock", "Unlock"}
+  const std::vector<const char*> words = column == kColumnLock   ? std::vector<const char*>{"Lock", "Unlock"}
                                          : column >= kColumnFav1 ? std::vector<const char*>{"Yes"}
                                                                  : std::vector<const char*>{};
   for (const char* word : words) fit(word, common::UiText(word), fontMetrics(), 6);

@@ -16,7 +16,6 @@
 
 namespace veltrin {
 
-
 std::unique_ptr<QDialog> NewReorderOptionsDialog(const ReorderOptions& opened, QWidget* parent) {
   auto dialog = std::make_unique<QDialog>(parent);
   dialog->setObjectName(QStringLiteral("reorderOptions"));
@@ -37,8 +36,8 @@ std::unique_ptr<QDialog> NewReorderOptionsDialog(const ReorderOptions& opened, Q
   unmatched->setCurrentIndex(opened.removeUnmatched ? 1 : 0);
   form->addRow(QCoreApplication::translate("OrderLikeAnotherList", "Channels not in the list"), unmatched);
   layout->addLayout(form);
-  auto* favourites = new QCheckBox(QCoreApplication::translate("OrderLikeAnotherList", "Copy favourite groups"),
-                                   dialog.get());
+  auto* favourites =
+      new QCheckBox(QCoreApplication::translate("OrderLikeAnotherList", "Copy favourite groups"), dialog.get());
   favourites->setObjectName(QStringLiteral("favouritesBox"));
   favourites->setChecked(opened.copyFavourites);
   layout->addWidget(favourites);
@@ -54,7 +53,8 @@ std::optional<ReorderOptions> RunReorderOptionsDialog(const ReorderOptions& open
   const std::unique_ptr<QDialog> dialog = NewReorderOptionsDialog(opened, parent);
   if (dialog->exec() != QDialog::Accepted) return std::nullopt;
   ReorderOptions chosen;
-  chosen.tables = static_cast<ReorderTables>(dialog->findChild<QComboBox*>(QStringLiteral("tablesBox"))->currentIndex());
+  chosen.tables =
+      static_cast<ReorderTables>(dialog->findChild<QComboBox*>(QStringLiteral("tablesBox"))->currentIndex());
   chosen.removeUnmatched = dialog->findChild<QComboBox*>(QStringLiteral("unmatchedBox"))->currentIndex() == 1;
   chosen.copyFavourites = dialog->findChild<QCheckBox*>(QStringLiteral("favouritesBox"))->isChecked();
   chosen.copyLocks = dialog->findChild<QCheckBox*>(QStringLiteral("locksBox"))->isChecked();

@@ -40,8 +40,7 @@ PrintPreviewDialog::PrintPreviewDialog(QPrinter& printer, PreviewJob job, QWidge
   toolBar->addAction(AddAction("nextPage", tr("&Next Page")));
   toolBar->addAction(AddAction("previousPage", tr("Pre&v Page")));
   auto* pagesGroup = new QActionGroup(this);
-  const std::pair<const char*, QString> pageActions[] = {{"onePage", tr("&One Page")},
-                                                          {"twoPages", tr("&Two Pages")}};
+  const std::pair<const char*, QString> pageActions[] = {{"onePage", tr("&One Page")}, {"twoPages", tr("&Two Pages")}};
   for (const auto& [name, text] : pageActions) {
     QAction* action = AddAction(name, text);
     action->setCheckable(true);

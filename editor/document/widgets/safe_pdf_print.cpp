@@ -40,7 +40,8 @@ bool EndsLikeAPdf(int fd) {
 
 std::string IncompleteReason(int fd) {
   if (DiskIsFull(fd)) return std::strerror(ENOSPC);
-  return QT_TRANSLATE_NOOP("PrintRunner", "the file was cut short while it was written (is the disk full or a size limit set?)");
+  return QT_TRANSLATE_NOOP("PrintRunner",
+                           "the file was cut short while it was written (is the disk full or a size limit set?)");
 }
 
 // Qt's PDF engine stays broken after a write failed (later jobs on the same printer write
