@@ -59,8 +59,8 @@ std::unique_ptr<QWidget> ListPreview() {
   };
   auto job = std::make_shared<Job>();
   veltrin::ListChannels(Demo(), job->listing, veltrin::ListFilter::All());
-  job->printer_job = std::make_unique<veltrin::ChannelListPrinter>(Demo(), job->listing,
-                                                                   veltrin::ShownColumns(veltrin::AllColumns()));
+  job->printer_job =
+      std::make_unique<veltrin::ChannelListPrinter>(Demo(), job->listing, veltrin::ShownColumns(veltrin::AllColumns()));
   veltrin::PreviewJob pages;
   pages.layOut = [job](QPrinter& printer) {
     job->printer_job->Begin(printer);
@@ -93,11 +93,12 @@ std::vector<DialogCase> ChannelAndDocumentDialogs() {
        }},
       {"Channel Parameters (radio)",
        [] {
-         return std::make_unique<veltrin::ChannelParamsDialog>(Demo(), ChannelRequest(ServiceKind::Radio),
-                                                               NoPrompts());
+         return std::make_unique<veltrin::ChannelParamsDialog>(Demo(), ChannelRequest(ServiceKind::Radio), NoPrompts());
        }},
       {"Audio Parameters",
-       [] { return std::make_unique<veltrin::AudioParamsDialog>(veltrin::AudioTrackValues{101, 1, true}, NoPrompts()); }},
+       [] {
+         return std::make_unique<veltrin::AudioParamsDialog>(veltrin::AudioTrackValues{101, 1, true}, NoPrompts());
+       }},
       {"Move", [] { return std::make_unique<veltrin::MoveRowDialog>(4, 1, NoPrompts()); }},
       {"Show Channel information",
        [] { return std::make_unique<veltrin::ShowInfoDialog>(veltrin::DefaultColumnChoice()); }},
