@@ -33,8 +33,11 @@ FavEditResult AddToFavourites(chdb::ChannelDatabase& db, chdb::ServiceKind kind,
                               int group);
 FavEditResult RemoveFromFavourites(chdb::ChannelDatabase& db, chdb::ServiceKind kind,
                                    const std::vector<int>& positions, int group);
-// The undo step's name: "Add to FAV3", "Remove from FAV3".
+// The undo step's name: "Add to FAV3", "Remove from FAV3" (English, as the history keeps it).
 std::string FavStepName(bool add, int group);
+// A step name of the history in the chosen language: the favourite steps by their patterns,
+// the other names (marked where they are made) as they are looked up.
+std::string ShownStepName(const std::string& name);
 
 // Moves the records at positions[selected...] as one block, in their order, so that it stands
 // before the record at positions[before] (before == positions.size() puts it after the last);
