@@ -1,7 +1,10 @@
 #include "editor/channels/bulk_edits.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
+#include "common/ui_text.h"
 #include "database/fav_groups.h"
 
 namespace veltrin {
@@ -73,7 +76,18 @@ FavEditResult RemoveFromFavourites(chdb::ChannelDatabase& db, chdb::ServiceKind 
 }
 
 std::string FavStepName(bool add, int group) {
-  return (add ? "Add to FAV" : "Remove from FAV") + std::to_string(group + 1);
+  // English as the history keeps it; the window looks the pattern up where it shows the name.
+  return uitext::Arg(add ? UI_TEXT_NOOP("Texts", "Add to FAV%1") : UI_TEXT_NOOP("Texts", "Remove from FAV%1"),
+                     std::to_string(group + 1));
+}
+
+std::string ShownStepName(const std::string& name) {
+  for (const char* pattern : {UI_TEXT_NOOP("Texts", "Add to FAV%1"), UI_TEXT_NOOP("Texts", "Remove from FAV%1")}) {
+    const std::string_view prefix(pattern, std::strlen(pattern) - 2);  // without "%1"
+    if (name.size() == prefix.size() + 1 && name.starts_with(prefix) && name.back() >= '1' && name.back() <= '8')
+      return uitext::Arg(uitext::Tr("Texts", pattern), name.substr(prefix.size()));
+  }
+  return uitext::Tr("Texts", name.c_str());
 }
 
 std::vector<int> MoveBlockAmongPositions(chdb::ChannelRecord* table, const std::vector<int>& positions,

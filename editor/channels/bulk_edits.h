@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/ui_text.h"
 #include "database/records.h"
 
 namespace veltrin {
 
 // Told once for each favourite group that could take no more channels.
-inline constexpr const char* kFavFullMessage = "Favor are full,can not store more favor";
+inline constexpr const char* kFavFullMessage = UI_TEXT_NOOP("Texts", "Favor are full,can not store more favor");
 
 enum class FlagEdit { Lock, Unlock, MarkScrambled, MarkFree };
 
@@ -32,8 +33,11 @@ FavEditResult AddToFavourites(chdb::ChannelDatabase& db, chdb::ServiceKind kind,
                               int group);
 FavEditResult RemoveFromFavourites(chdb::ChannelDatabase& db, chdb::ServiceKind kind,
                                    const std::vector<int>& positions, int group);
-// The undo step's name: "Add to FAV3", "Remove from FAV3".
+// The undo step's name: "Add to FAV3", "Remove from FAV3" (English, as the history keeps it).
 std::string FavStepName(bool add, int group);
+// A step name of the history in the chosen language: the favourite steps by their patterns,
+// the other names (marked where they are made) as they are looked up.
+std::string ShownStepName(const std::string& name);
 
 // Moves the records at positions[selected...] as one block, in their order, so that it stands
 // before the record at positions[before] (before == positions.size() puts it after the last);

@@ -1,15 +1,17 @@
 #include "editor/channels/channel_columns.h"
 
+#include "common/ui_text.h"
 #include "database/name_charset.h"
 
 namespace veltrin {
 
 namespace {
 
-constexpr const char* kHeaders[kChannelColumnCount] = {"Index",   "Name",    "FTA/CAS", "Lock",
-                                                       "Video PID", "Audio PID", "PCR PID", "TXT PID",
-                                                       "FAV1",    "FAV2",    "FAV3",    "FAV4",
-                                                       "FAV5",    "FAV6",    "FAV7",    "FAV8"};
+// FTA/CAS, PCR PID, TXT PID and FAV1..FAV8 are the receiver's own abbreviations: not translated.
+constexpr const char* kHeaders[kChannelColumnCount] = {
+    UI_TEXT_NOOP("Texts", "Index"), UI_TEXT_NOOP("Texts", "Name"), "FTA/CAS", UI_TEXT_NOOP("Texts", "Lock"),
+    UI_TEXT_NOOP("Texts", "Video PID"), UI_TEXT_NOOP("Texts", "Audio PID"), "PCR PID", "TXT PID",
+    "FAV1", "FAV2", "FAV3", "FAV4", "FAV5", "FAV6", "FAV7", "FAV8"};
 constexpr int kWidths[kChannelColumnCount] = {40, 100, 55, 50, 65, 60, 60, 60, 80, 80, 80, 80, 80, 80, 80, 80};
 
 }  // namespace
@@ -63,7 +65,7 @@ std::string ChannelCellText(const chdb::ChannelDatabase& db, const ChannelListin
     case kColumnFtaCas:
       return ch.Scrambled() ? "CAS" : "FTA";
     case kColumnLock:
-      return ch.Locked() ? "Lock" : "Unlock";
+      return ch.Locked() ? UI_TEXT_NOOP("Texts", "Lock") : UI_TEXT_NOOP("Texts", "Unlock");
     case kColumnVideoPid:
       return std::to_string(ch.videoPid);
     case kColumnAudioPid: {
@@ -77,7 +79,7 @@ std::string ChannelCellText(const chdb::ChannelDatabase& db, const ChannelListin
       return std::to_string(ch.teletextPid);
     default:
       if (column >= kColumnFav1 && column < kChannelColumnCount)
-        return (ch.favBits >> (column - kColumnFav1) & 1) ? "Yes" : " ";
+        return (ch.favBits >> (column - kColumnFav1) & 1) ? UI_TEXT_NOOP("Texts", "Yes") : " ";
       return "";
   }
 }

@@ -34,12 +34,13 @@ ColumnFlags DefaultColumnChoice();
 ColumnFlags WithFixedColumns(ColumnFlags flags);
 
 // Header text: the favourite groups' names while a database is open, else "FAV1".."FAV8".
+// English: the window looks the headers before the FAV columns up where it shows them.
 std::string ColumnHeader(const chdb::ChannelDatabase& db, int column);
 int ColumnWidth(int column);
 // The shown columns in order.
 std::vector<int> ShownColumns(const ColumnFlags& flags);
 
-// Text of one cell of a listing row.
+// Text of one cell of a listing row; English: the window looks the Lock and FAV cells up.
 std::string ChannelCellText(const chdb::ChannelDatabase& db, const ChannelListing& listing, int row, int column);
 
 }  // namespace veltrin

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/ui_text.h"
 #include "database/fav_groups.h"
 #include "editor/channels/channel_table_ops.h"
 #include "editor/channels/duplicates.h"
@@ -12,8 +13,8 @@ namespace veltrin {
 
 namespace {
 
-constexpr const char* kNoDuplicatesTv = "No duplicate channels among the TV channels.";
-constexpr const char* kNoDuplicatesRadio = "No duplicate channels among the radio channels.";
+constexpr const char* kNoDuplicatesTv = UI_TEXT_NOOP("Texts", "No duplicate channels among the TV channels.");
+constexpr const char* kNoDuplicatesRadio = UI_TEXT_NOOP("Texts", "No duplicate channels among the radio channels.");
 
 }  // namespace
 
@@ -80,14 +81,15 @@ StepFocus ChannelCommands::Focus(std::vector<int> before, std::vector<int> after
 bool ChannelCommands::AddChannel() {
   if (!db().databaseOpen) return false;
   if (ChannelTablesFull(db())) {
-    doc_.prompts().message("Channels are full,can't append", "Infomation", PromptIcon::Stop);
+    doc_.prompts().message(UI_TEXT_NOOP("Texts", "Channels are full,can't append"), UI_TEXT_NOOP("Texts", "Infomation"),
+                           PromptIcon::Stop);
     return false;
   }
   ChannelTemplate start = NewChannelTemplate(db(), listing_);
   auto record = dialogs_.channelParameters(RequestFor(start.record, start.number));
   if (!record) return false;
 
-  return Apply("Add Channel", [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
+  return Apply(UI_TEXT_NOOP("Texts", "Add Channel"), [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
     auto kind = AppendChannel(db, *record);
     if (!kind) return std::nullopt;
     ReportFullGroups(chdb::ApplyFavChanges(db, 0, record->favBits, chdb::KeyOf(*record), *kind));
@@ -103,7 +105,7 @@ bool ChannelCommands::EditChannel(const std::vector<int>& selectedRows) {
 
   auto edited = dialogs_.channelParameters(RequestFor(stored, position + 1));
   if (!edited) return false;
-  return Apply("Edit Channel", [&](chdb::ChannelDatabase& db) {
+  return Apply(UI_TEXT_NOOP("Texts", "Edit Channel"), [&](chdb::ChannelDatabase& db) {
     ReportFullGroups(
         chdb::ApplyFavChanges(db, stored.favBits, edited->favBits, chdb::KeyOf(*edited), listing_.kind));
     stored = *edited;
@@ -114,9 +116,10 @@ bool ChannelCommands::EditChannel(const std::vector<int>& selectedRows) {
 bool ChannelCommands::DeleteChannels(const std::vector<int>& selectedRows) {
   std::vector<int> positions = PositionsOfRows(selectedRows);
   if (positions.empty() || !RowsMatchTable()) return false;
-  if (!doc_.prompts().askYesNo("Are you sure to delete channel ?", "", PromptIcon::Question)) return false;
+  if (!doc_.prompts().askYesNo(UI_TEXT_NOOP("Texts", "Are you sure to delete channel ?"), "", PromptIcon::Question))
+    return false;
   const int firstRow = *std::min_element(selectedRows.begin(), selectedRows.end());
-  Apply("Delete Channels", [&](chdb::ChannelDatabase& db) {
+  Apply(UI_TEXT_NOOP("Texts", "Delete Channels"), [&](chdb::ChannelDatabase& db) {
     RemoveChannelsAt(db, listing_.kind, positions);
     const int first = positions.front();
     return std::optional(
@@ -132,7 +135,7 @@ std::optional<int> ChannelCommands::AskTargetRow(int fromRow, int proposedRow) {
   auto to = dialogs_.move(fromRow + 1, proposedRow + 1);
   if (!to) return std::nullopt;
   if (*to < 1 || *to > listing_.RowCount()) {
-    doc_.prompts().message("Out of Range", "", PromptIcon::None);
+    doc_.prompts().message(UI_TEXT_NOOP("Texts", "Out of Range"), "", PromptIcon::None);
     return std::nullopt;
   }
   return *to - 1;
@@ -144,7 +147,7 @@ bool ChannelCommands::SwapChannels(const std::vector<int>& selectedRows) {
   auto to = AskTargetRow(from, 0);
   if (!to) return false;
   const int fromPosition = listing_.rows[from], toPosition = listing_.rows[*to];
-  return Apply("Swap Channel", [&](chdb::ChannelDatabase& db) {
+  return Apply(UI_TEXT_NOOP("Texts", "Swap Channel"), [&](chdb::ChannelDatabase& db) {
     chdb::ChannelRecord* table = db.Channels(listing_.kind);
     std::swap(table[fromPosition], table[toPosition]);
     return std::optional(Focus({fromPosition}, {toPosition}));
@@ -158,7 +161,7 @@ bool ChannelCommands::MoveChannel(const std::vector<int>& selectedRows) {
   auto to = AskTargetRow(from, listing_.moveTarget);
   if (!to) return false;
   const int fromPosition = listing_.rows[from], toPosition = listing_.rows[*to];
-  return Apply("Move Channel", [&](chdb::ChannelDatabase& db) {
+  return Apply(UI_TEXT_NOOP("Texts", "Move Channel"), [&](chdb::ChannelDatabase& db) {
     MoveAmongPositions(db.Channels(listing_.kind), listing_.rows, from, *to);
     listing_.moveTarget = *to + 1;
     return std::optional(Focus({fromPosition}, {toPosition}));
@@ -169,7 +172,7 @@ bool ChannelCommands::SortChannelsByName(bool descending, const std::vector<int>
   if (!db().databaseOpen || !RowsMatchTable()) return false;
   const std::vector<int> before = PositionsOfRows(selectedRows);
   const std::vector<int> placed = listing_.rows;
-  return Apply("Sort Channels", [&](chdb::ChannelDatabase& db) {
+  return Apply(UI_TEXT_NOOP("Texts", "Sort Channels"), [&](chdb::ChannelDatabase& db) {
     const std::vector<int> order = SortPositionsByName(db.Channels(listing_.kind), placed, descending);
     // The selected channels are selected again where the sort put them.
     std::vector<int> after;
@@ -182,7 +185,7 @@ bool ChannelCommands::SortChannelsByName(bool descending, const std::vector<int>
 
 bool ChannelCommands::SortChannelsByTransponder() {
   if (!db().databaseOpen) return false;
-  return Apply("Sort Channels by Transponder", [&](chdb::ChannelDatabase& db) {
+  return Apply(UI_TEXT_NOOP("Texts", "Sort Channels by Transponder"), [&](chdb::ChannelDatabase& db) {
     SortTableByTransponder(db, listing_.kind);
     return ChangedIf(true);
   });
@@ -190,7 +193,7 @@ bool ChannelCommands::SortChannelsByTransponder() {
 
 bool ChannelCommands::SortChannelsBySatellite() {
   if (!db().databaseOpen) return false;
-  return Apply("Sort Channels by Satellite", [&](chdb::ChannelDatabase& db) {
+  return Apply(UI_TEXT_NOOP("Texts", "Sort Channels by Satellite"), [&](chdb::ChannelDatabase& db) {
     SortTableBySatellite(db, listing_.kind);
     return ChangedIf(true);
   });
@@ -199,10 +202,10 @@ bool ChannelCommands::SortChannelsBySatellite() {
 bool ChannelCommands::ApplyToRows(const std::vector<int>& selectedRows, FlagEdit edit) {
   std::vector<int> positions = PositionsOfRows(selectedRows);
   if (positions.empty() || !RowsMatchTable()) return false;
-  const char* name = edit == FlagEdit::Lock     ? "Lock Channels"
-                     : edit == FlagEdit::Unlock ? "Unlock Channels"
-                     : edit == FlagEdit::MarkScrambled ? "Mark Channels Scrambled"
-                                                       : "Mark Channels Free";
+  const char* name = edit == FlagEdit::Lock            ? UI_TEXT_NOOP("Texts", "Lock Channels")
+                     : edit == FlagEdit::Unlock        ? UI_TEXT_NOOP("Texts", "Unlock Channels")
+                     : edit == FlagEdit::MarkScrambled ? UI_TEXT_NOOP("Texts", "Mark Channels Scrambled")
+                                                       : UI_TEXT_NOOP("Texts", "Mark Channels Free");
   return Apply(name, [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
     if (ApplyFlagEdit(db, listing_.kind, positions, edit) == 0) return std::nullopt;
     return Focus(positions, positions);
@@ -234,7 +237,7 @@ bool ChannelCommands::MoveRowsBefore(const std::vector<int>& selectedRows, int b
   for (int row : selectedRows)
     if (listing_.ValidRow(row)) rows.push_back(row);
   if (rows.empty() || !RowsMatchTable()) return false;
-  return Apply("Move Channels", [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
+  return Apply(UI_TEXT_NOOP("Texts", "Move Channels"), [&](chdb::ChannelDatabase& db) -> std::optional<StepFocus> {
     std::vector<int> before = PositionsOfRows(rows);
     std::vector<int> placed = MoveBlockAmongPositions(db.Channels(listing_.kind), listing_.rows, rows, beforeRow);
     if (placed.empty()) return std::nullopt;
@@ -267,7 +270,7 @@ bool ChannelCommands::FindAndDeleteDuplicates() {
   std::vector<int> positions;
   for (int pos : *ticked)
     if (std::binary_search(members.begin(), members.end(), pos)) positions.push_back(pos);
-  return Apply("Delete Duplicates", [&](chdb::ChannelDatabase& db) {
+  return Apply(UI_TEXT_NOOP("Texts", "Delete Duplicates"), [&](chdb::ChannelDatabase& db) {
     return ChangedIf(RemoveDuplicateChannels(db, listing_.kind, std::move(positions)) > 0);
   });
 }

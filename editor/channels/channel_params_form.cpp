@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ui_text.h"
 #include "database/name_charset.h"
 #include "editor/channels/channel_table_ops.h"
 #include "editor/document/dialog_fields.h"
@@ -91,7 +92,7 @@ std::vector<std::string> ChannelParamsForm::AudioLines() const {
   for (std::size_t i = 0; i < tracks_.size(); ++i) {
     std::string line = std::to_string(i + 1) + "  " + std::to_string(tracks_[i].pid) + "  " +
                        LanguageText(tracks_[i].language);
-    if (static_cast<int>(i) == defaultTrack_) line += " Default";
+    if (static_cast<int>(i) == defaultTrack_) line += " " + uitext::Tr("Texts", "Default");
     lines.push_back(line);
   }
   return lines;
@@ -108,7 +109,7 @@ AudioTrack TrackFrom(const AudioTrackValues& values) {
 
 void ChannelParamsForm::AddTrack(Prompts& prompts, const AudioParametersDialog& dialog) {
   if (static_cast<int>(tracks_.size()) >= chdb::kMaxAudio) {
-    prompts.message("Audio Languages are full", "", PromptIcon::None);
+    prompts.message(UI_TEXT_NOOP("Texts", "Audio Languages are full"), "", PromptIcon::None);
     return;
   }
   auto values = dialog(AudioTrackValues{1, 0, false});
@@ -119,7 +120,7 @@ void ChannelParamsForm::AddTrack(Prompts& prompts, const AudioParametersDialog& 
 
 void ChannelParamsForm::EditTrack(int line, Prompts& prompts, const AudioParametersDialog& dialog) {
   if (line < 0 || line >= static_cast<int>(tracks_.size())) {
-    prompts.message("Please select item first", "", PromptIcon::None);
+    prompts.message(UI_TEXT_NOOP("Texts", "Please select item first"), "", PromptIcon::None);
     return;
   }
   AudioTrack& track = tracks_[line];
@@ -131,7 +132,7 @@ void ChannelParamsForm::EditTrack(int line, Prompts& prompts, const AudioParamet
 
 void ChannelParamsForm::DeleteTrack(int line, Prompts& prompts) {
   if (line < 0 || line >= static_cast<int>(tracks_.size())) {
-    prompts.message("Please select item first", "", PromptIcon::None);
+    prompts.message(UI_TEXT_NOOP("Texts", "Please select item first"), "", PromptIcon::None);
     return;
   }
   tracks_.erase(tracks_.begin() + line);
@@ -162,7 +163,8 @@ ChannelParamsForm::Result ChannelParamsForm::Accept(Prompts& prompts) const {
   r.SetCaField(scramble ? kScrambledCaField : 0);
 
   if (selectedTransponder_ < 0) {
-    prompts.message("Do not find the transponder", "Error", PromptIcon::Stop);
+    prompts.message(UI_TEXT_NOOP("Texts", "Do not find the transponder"), UI_TEXT_NOOP("Texts", "Error"),
+                    PromptIcon::Stop);
     result.outcome = Outcome::Cancelled;
     result.record = record_;
     return result;

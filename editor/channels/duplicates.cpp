@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/ui_text.h"
 #include "database/fav_groups.h"
 #include "database/name_charset.h"
 #include "editor/channels/channel_columns.h"
@@ -193,7 +194,7 @@ DuplicateMemberTexts MemberTexts(const chdb::ChannelDatabase& db, chdb::ServiceK
     const int satellite = chdb::SatelliteOfTransponder(db, transponder);
     if (satellite >= 0) texts.satellite = chdb::NameToUtf8(db.satellites[satellite].Name());
   } else {
-    texts.transponder = "tpId " + std::to_string(ch.tpId) + " (none)";
+    texts.transponder = uitext::Arg(uitext::Tr("Texts", "tpId %1 (none)"), std::to_string(ch.tpId));
   }
   texts.service = std::to_string(ch.tpId) + "/" + std::to_string(ch.serviceNumber);
 

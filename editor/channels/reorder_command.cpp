@@ -1,5 +1,6 @@
 #include "editor/channels/reorder_command.h"
 
+#include "common/ui_text.h"
 #include "editor/exchange/reference_list.h"
 
 namespace veltrin {
@@ -11,9 +12,10 @@ std::optional<TablePosition> OrderLikeAnotherList(CChanvelDoc& doc, const Reorde
   std::string error;
   const auto reference = ReadReferenceFile(*path, doc.db(), error);
   if (!reference) {
-    doc.prompts().messageWithDetail(*path + ": " + error + ".",
-                                    "Choose an SDX database, a VDR channels.conf or a CSV file as Export writes them.",
-                                    kOrderLikeListCaption, PromptIcon::Exclamation);
+    doc.prompts().messageWithDetail(
+        *path + ": " + error + ".",
+        UI_TEXT_NOOP("Texts", "Choose an SDX database, a VDR channels.conf or a CSV file as Export writes them."),
+        kOrderLikeListCaption, PromptIcon::Exclamation);
     return std::nullopt;
   }
   const auto options = dialogs.options(ReorderOptions{});
@@ -30,14 +32,20 @@ std::optional<TablePosition> OrderLikeAnotherList(CChanvelDoc& doc, const Reorde
 }
 
 std::string ReorderReportText(const ReorderReport& r, const ReorderOptions& options) {
-  std::string text = "Matched by service: " + std::to_string(r.matchedByService) +
-                     "\nMatched by name: " + std::to_string(r.matchedByName) +
-                     "\nAmbiguous names (left out): " + std::to_string(r.ambiguous) +
-                     "\nReference entries not found: " + std::to_string(r.notFound) +
-                     "\nChannels not in the reference: " + std::to_string(r.notInReference);
-  text += options.removeUnmatched ? " (to be deleted)" : " (kept at the end)";
+  const auto line = [](const char* pattern, int count) {
+    return uitext::Arg(uitext::Tr("Texts", pattern), std::to_string(count));
+  };
+  std::string text =
+      line(UI_TEXT_NOOP("Texts", "Matched by service: %1"), r.matchedByService) + "\n" +
+      line(UI_TEXT_NOOP("Texts", "Matched by name: %1"), r.matchedByName) + "\n" +
+      line(UI_TEXT_NOOP("Texts", "Ambiguous names (left out): %1"), r.ambiguous) + "\n" +
+      line(UI_TEXT_NOOP("Texts", "Reference entries not found: %1"), r.notFound) + "\n" +
+      line(options.removeUnmatched ? UI_TEXT_NOOP("Texts", "Channels not in the reference: %1 (to be deleted)")
+                                   : UI_TEXT_NOOP("Texts", "Channels not in the reference: %1 (kept at the end)"),
+           r.notInReference);
   if (options.copyFavourites && r.unknownGroups > 0)
-    text += "\nFavourite groups this list does not have (not created): " + std::to_string(r.unknownGroups);
+    text += "\n" +
+            line(UI_TEXT_NOOP("Texts", "Favourite groups this list does not have (not created): %1"), r.unknownGroups);
   return text;
 }
 

@@ -6,17 +6,19 @@
 #include <functional>
 #include <optional>
 
+#include "common/ui_text.h"
 #include "editor/channels/reorder_like_reference.h"
 #include "editor/document/chanvel_doc.h"
 
 namespace veltrin {
 
-inline constexpr const char* kOrderLikeListText = "Order Like Another List...";
-inline constexpr const char* kOrderLikeListCaption = "Order Like Another List";
-inline constexpr const char* kOrderLikeListStep = "Order Like Another List";
+inline constexpr const char* kOrderLikeListText = UI_TEXT_NOOP("Texts", "Order Like Another List...");
+inline constexpr const char* kOrderLikeListCaption = UI_TEXT_NOOP("Texts", "Order Like Another List");
+inline constexpr const char* kOrderLikeListStep = UI_TEXT_NOOP("Texts", "Order Like Another List");
 inline constexpr const char* kReferenceFilter =
-    "Channel Lists (*.sdx *.conf *.csv)|*.sdx;*.conf;*.csv|SDX Files (*.sdx)|*.sdx|"
-    "VDR channels.conf (*.conf)|*.conf|CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||";
+    UI_TEXT_NOOP("Texts",
+                 "Channel Lists (*.sdx *.conf *.csv)|*.sdx;*.conf;*.csv|SDX Files (*.sdx)|*.sdx|"
+                 "VDR channels.conf (*.conf)|*.conf|CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||");
 
 // The choices: the options opened with; the chosen ones, nothing on Cancel.
 using ReorderOptionsDialog = std::function<std::optional<ReorderOptions>(const ReorderOptions&)>;

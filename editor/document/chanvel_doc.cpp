@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "files/atomic_file.h"
+#include "common/ui_text.h"
 #include "database/default_database.h"
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
-#include "editor/document/sdx_refusal.h"
 #include "editor/document/recovery_store.h"
+#include "editor/document/sdx_refusal.h"
+#include "files/atomic_file.h"
 
 namespace veltrin {
 
@@ -26,11 +27,12 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }  // namespace
 
 std::string ReplaceFileQuestion(const std::string& path) {
-  return path + " already exists.\nDo you want to replace it?";
+  return uitext::Arg(uitext::Tr("Texts", "%1 already exists.\nDo you want to replace it?"), path);
 }
 
 std::string ChangedElsewhereQuestion(const std::string& path) {
-  return path + " was changed by another program since it was opened.\nReplace it with this list?";
+  return uitext::Arg(
+      uitext::Tr("Texts", "%1 was changed by another program since it was opened.\nReplace it with this list?"), path);
 }
 
 std::string NewDatabaseFileName(const std::string& chosen) {
@@ -72,12 +74,13 @@ bool CChanvelDoc::IsCommandEnabled(DocCommand command) const {
 
 bool CChanvelDoc::OnNewDatabase() {
   if (db_->databaseOpen) return false;
-  auto path = AskTargetPath(/*saveStyle=*/false, "New File", kNewFileFilter, NewDatabaseFileName);
+  auto path =
+      AskTargetPath(/*saveStyle=*/false, UI_TEXT_NOOP("Texts", "New File"), kNewFileFilter, NewDatabaseFileName);
   if (!path) return false;
 
   // The file starts empty; its content is written by the first Save.
   if (!files::WriteFileAtomically(*path, {})) {
-    prompts_.message("Can not save file!", "", PromptIcon::Stop);
+    prompts_.message(UI_TEXT_NOOP("Texts", "Can not save file!"), "", PromptIcon::Stop);
     return false;
   }
 
@@ -95,7 +98,7 @@ bool CChanvelDoc::OnNewDatabase() {
 
 bool CChanvelDoc::OnOpenDatabase() {
   if (db_->databaseOpen) return false;
-  auto chosen = prompts_.askOpenPath("Select File", kSdxOpenFilter);
+  auto chosen = prompts_.askOpenPath(UI_TEXT_NOOP("Texts", "Select File"), kSdxOpenFilter);
   if (!chosen) return false;
   return OpenPath(*chosen);
 }
@@ -118,7 +121,8 @@ bool CChanvelDoc::OpenPath(const std::string& path) {
   if (!chdb::ReadSdxBytes(input.bytes.data(), input.bytes.size(), *db_)) {
     db_->databaseOpen = false;
     db_->path.clear();
-    prompts_.message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
+    prompts_.message(UI_TEXT_NOOP("Texts", "This file is not a correct file,please select another!"), "",
+                     PromptIcon::Stop);
     return false;
   }
 
@@ -135,7 +139,8 @@ bool CChanvelDoc::OpenUntitled(const std::vector<uint8_t>& sdxFile, const std::s
   if (db_->databaseOpen) return false;
   if (!chdb::ReadSdxBytes(sdxFile.data(), sdxFile.size(), *db_)) {
     db_->path.clear();
-    prompts_.message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
+    prompts_.message(UI_TEXT_NOOP("Texts", "This file is not a correct file,please select another!"), "",
+                     PromptIcon::Stop);
     return false;
   }
   StartReadDatabase({});
@@ -153,7 +158,8 @@ bool CChanvelDoc::OpenRecovered(const std::vector<uint8_t>& sdxFile, const Recov
   if (db_->databaseOpen) return false;
   if (!chdb::ReadSdxBytes(sdxFile.data(), sdxFile.size(), *db_)) {
     db_->path.clear();
-    prompts_.message("This file is not a correct file,please select another!", "", PromptIcon::Stop);
+    prompts_.message(UI_TEXT_NOOP("Texts", "This file is not a correct file,please select another!"), "",
+                     PromptIcon::Stop);
     return false;
   }
   StartReadDatabase(copy.original);
@@ -181,7 +187,7 @@ bool CChanvelDoc::OnSaveDatabase() {
 
 bool CChanvelDoc::OnSaveDatabaseAs() {
   if (!db_->databaseOpen) return false;
-  auto chosen = AskTargetPath(/*saveStyle=*/true, "Select File", kSdxOpenFilter, SaveAsFileName);
+  auto chosen = AskTargetPath(/*saveStyle=*/true, UI_TEXT_NOOP("Texts", "Select File"), kSdxOpenFilter, SaveAsFileName);
   if (!chosen) return false;
   const std::string& target = *chosen;
 
@@ -190,7 +196,7 @@ bool CChanvelDoc::OnSaveDatabaseAs() {
       break;
     case chdb::WriteOutcome::CannotOpen:
     case chdb::WriteOutcome::PayloadTooLarge:
-      prompts_.message("Can't not save the file\n", "", PromptIcon::Exclamation);
+      prompts_.message(UI_TEXT_NOOP("Texts", "Can't not save the file\n"), "", PromptIcon::Exclamation);
       return false;
     case chdb::WriteOutcome::CompressionRefused:
       return false;
@@ -263,7 +269,7 @@ bool CChanvelDoc::WriteToPath() {
       return true;
     case chdb::WriteOutcome::CannotOpen:
     case chdb::WriteOutcome::PayloadTooLarge:
-      prompts_.message("Can not save file!", "", PromptIcon::Stop);
+      prompts_.message(UI_TEXT_NOOP("Texts", "Can not save file!"), "", PromptIcon::Stop);
       return false;
     case chdb::WriteOutcome::CompressionRefused:
       return false;

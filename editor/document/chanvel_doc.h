@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/prompts.h"
+#include "common/ui_text.h"
 #include "database/records.h"
 #include "editor/document/file_stamp.h"
 #include "editor/document/history.h"
@@ -41,15 +42,17 @@ inline std::optional<StepFocus> ChangedIf(bool changed) {
   return changed ? std::optional<StepFocus>(StepFocus{}) : std::nullopt;
 }
 
-inline constexpr const char* kCannotUndoText = "The change cannot be undone: its saved state is damaged.";
-inline constexpr const char* kCannotRedoText = "The change cannot be done again: its saved state is damaged.";
+inline constexpr const char* kCannotUndoText =
+    UI_TEXT_NOOP("Texts", "The change cannot be undone: its saved state is damaged.");
+inline constexpr const char* kCannotRedoText =
+    UI_TEXT_NOOP("Texts", "The change cannot be done again: its saved state is damaged.");
 
 enum class DocCommand { New, Open, Save, SaveAs, Close };
 
-inline constexpr const char* kSaveChangesQuestion = "Do you want to save changed data ?";
-inline constexpr const char* kSdxOpenFilter = "SDX Files (*.sdx)|*.sdx|All Files (*.*)|*.*||";
+inline constexpr const char* kSaveChangesQuestion = UI_TEXT_NOOP("Texts", "Do you want to save changed data ?");
+inline constexpr const char* kSdxOpenFilter = UI_TEXT_NOOP("Texts", "SDX Files (*.sdx)|*.sdx|All Files (*.*)|*.*||");
 inline constexpr const char* kNewFileFilter =
-    "SDX Files (*.sdx)|*.sdx|Bin Files (*.bin)|*.bin|All Files (*.*)|*.*||";
+    UI_TEXT_NOOP("Texts", "SDX Files (*.sdx)|*.sdx|Bin Files (*.bin)|*.bin|All Files (*.*)|*.*||");
 
 struct RecoveryCopy;
 
@@ -167,7 +170,7 @@ std::string SaveAsFileName(const std::string& chosen);
 std::string ReplaceFileQuestion(const std::string& path);
 // The question asked before Save replaces a file another program changed since it was opened.
 std::string ChangedElsewhereQuestion(const std::string& path);
-inline constexpr const char* kSaveAsButton = "Save As...";
+inline constexpr const char* kSaveAsButton = UI_TEXT_NOOP("Texts", "Save As...");
 
 // The title the window shows for a database opened from path (also the title of its printouts).
 std::string OpenedFileTitle(const std::string& path);

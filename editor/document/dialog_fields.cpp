@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ui_text.h"
+
 namespace veltrin {
 
 namespace {
@@ -70,23 +72,26 @@ std::string FormatNumber(double value) {
 
 std::optional<std::string> CheckIntegerText(const std::string& text, long low, long high) {
   auto value = ParseInteger(text);
-  if (!value) return std::string("Please enter an integer.");
+  if (!value) return uitext::Tr("Texts", "Please enter an integer.");
   if (*value < low || *value > high)
-    return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
+    return uitext::Arg(
+        uitext::Arg(uitext::Tr("Texts", "Please enter an integer between %1 and %2."), std::to_string(low)),
+        std::to_string(high));
   return std::nullopt;
 }
 
 std::optional<std::string> CheckNumberText(const std::string& text, double low, double high) {
   auto value = ParseNumber(text);
-  if (!value) return std::string("Please enter a number.");
+  if (!value) return uitext::Tr("Texts", "Please enter a number.");
   if (*value < low || *value > high)
-    return "Please enter a number between " + FormatNumber(low) + " and " + FormatNumber(high) + ".";
+    return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Please enter a number between %1 and %2."), FormatNumber(low)),
+                       FormatNumber(high));
   return std::nullopt;
 }
 
 std::optional<std::string> CheckTextLength(const std::string& text, std::size_t maxLength) {
   if (text.size() <= maxLength) return std::nullopt;
-  return "Please enter no more than " + std::to_string(maxLength) + " characters.";
+  return uitext::Arg(uitext::Tr("Texts", "Please enter no more than %1 characters."), std::to_string(maxLength));
 }
 
 long IntegerOfText(const std::string& text) { return static_cast<long>(ParseInteger(text).value_or(0)); }
@@ -95,7 +100,7 @@ double NumberOfText(const std::string& text) { return ParseNumber(text).value_or
 std::optional<int> ReadIntegerField(const std::string& text, Prompts& prompts) {
   const auto value = ParseInteger(text);
   if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
-    prompts.message("Please enter an integer.", "", PromptIcon::Exclamation);
+    prompts.message(UI_TEXT_NOOP("Texts", "Please enter an integer."), "", PromptIcon::Exclamation);
     return std::nullopt;
   }
   return static_cast<int>(*value);

@@ -5,11 +5,12 @@
 
 #include "common/file_refusals.h"
 #include "common/prompts.h"
+#include "common/ui_text.h"
 #include "database/sdx_input.h"
 
 namespace veltrin {
 
-inline constexpr const char* kCannotOpenSdxText = "Can't not open the file!";
+inline constexpr const char* kCannotOpenSdxText = UI_TEXT_NOOP("Texts", "Can't not open the file!");
 
 // "Can't not open the file!"; for a device, a FIFO or a file too large to be an SDX file, with
 // the cause under it, since nothing else would tell the user why.

@@ -14,7 +14,7 @@ namespace veltrin {
 
 AudioParamsDialog::AudioParamsDialog(const AudioTrackValues& values, Prompts& prompts, QWidget* parent)
     : QDialog(parent), prompts_(prompts), values_(values) {
-  setWindowTitle(QStringLiteral("Audio Parameters"));
+  setWindowTitle(tr("Audio Parameters"));
   pidEdit_ = new QLineEdit(QString::number(values.pid), this);
   pidEdit_->setObjectName(QStringLiteral("audioPidEdit"));
   // Not editable: the language stored is always one of the table's entries.
@@ -22,13 +22,13 @@ AudioParamsDialog::AudioParamsDialog(const AudioTrackValues& values, Prompts& pr
   languageBox_->setObjectName(QStringLiteral("languageBox"));
   for (const char* language : chdb::kLanguageNames) languageBox_->addItem(QString::fromLatin1(language));
   languageBox_->setCurrentIndex(values.language >= 0 && values.language < chdb::kLanguageCount ? values.language : 0);
-  defaultCheck_ = new QCheckBox(QStringLiteral("Default"), this);
+  defaultCheck_ = new QCheckBox(tr("Default"), this);
   defaultCheck_->setObjectName(QStringLiteral("defaultCheck"));
   defaultCheck_->setChecked(values.isDefault);
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("Audio PID"), pidEdit_);
-  fields->addRow(QStringLiteral("Audio Language"), languageBox_);
+  fields->addRow(tr("Audio PID"), pidEdit_);
+  fields->addRow(tr("Audio Language"), languageBox_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(defaultCheck_);

@@ -15,8 +15,11 @@ class ChannelFindBox : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void SetTexts();
+
   CChanvelView& list_;
 };
 

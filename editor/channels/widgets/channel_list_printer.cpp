@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "common/qt/ui_language.h"
+#include "database/name_charset.h"
 #include "editor/document/widgets/print_resolution.h"
 
 namespace veltrin {
@@ -11,6 +13,11 @@ namespace veltrin {
 namespace {
 
 constexpr int kTitleTenths = 180;
+
+// A printout header in the shown language; the FAV headers are the receiver's own.
+std::string ShownHeader(int column) {
+  return column < kColumnFav1 ? common::UiText(PrintHeaderText(column)).toStdString() : PrintHeaderText(column);
+}
 
 // Text drawn with its top-left corner at (x, y), as the printed layout is measured.
 void DrawTopLeft(QPainter& painter, int x, int y, const std::string& text) {
@@ -49,6 +56,21 @@ void ChannelListPrinter::Begin(QPaintDevice& device) {
   for (int row = 0; row < listing_.RowCount(); ++row) names.push_back(ChannelCellText(db_, listing_, row, kColumnName));
   widths_ = kFixedPrintWidths;
   widths_[kColumnName] = PrintNameWidth(names);
+  // Translated headers and words widen their columns; English ones fit the widths as they are.
+  for (int column : shown_) {
+    if (column == kColumnName) continue;
+    const std::string header = ShownHeader(column);
+    if (header != PrintHeaderText(column))
+      widths_[column] = std::max(widths_[column], static_cast<int>(chdb::Utf8Length(header)));
+  }
+  for (const char* word : {"Lock", "Unlock"}) {
+    const std::string shown = common::UiText(word).toStdString();
+    if (shown != word) widths_[kColumnLock] = std::max(widths_[kColumnLock], static_cast<int>(chdb::Utf8Length(shown)));
+  }
+  const std::string yes = common::UiText("Yes").toStdString();
+  if (yes != "Yes")
+    for (int column = kColumnFav1; column < kChannelColumnCount; ++column)
+      widths_[column] = std::max(widths_[column], static_cast<int>(chdb::Utf8Length(yes)));
 
   bodyTenths_ = veltrin::BodyFontTenths(PrintTotalWidth(widths_, shown_));
   titleFont_ = QFont(ListTitleFont(), &device);
@@ -60,12 +82,21 @@ void ChannelListPrinter::Begin(QPaintDevice& device) {
   pageCount_ = PrintPageCount(listing_.RowCount(), linesPerPage_);
 }
 
-std::string ChannelListPrinter::HeaderLine() const { return PrintHeaderLine(widths_, shown_); }
+std::string ChannelListPrinter::HeaderLine() const {
+  std::vector<std::string> headers;
+  for (int column : shown_) headers.push_back(ShownHeader(column));
+  return PrintHeaderLine(widths_, shown_, headers);
+}
+
+std::string ChannelListPrinter::CellText(int row, int column) const {
+  const std::string text = ChannelCellText(db_, listing_, row, column);
+  return column == kColumnLock || column >= kColumnFav1 ? common::UiText(text).toStdString() : text;
+}
 
 std::string ChannelListPrinter::RowLine(int row) const {
   std::vector<std::string> cells;
   cells.reserve(shown_.size());
-  for (int column : shown_) cells.push_back(ChannelCellText(db_, listing_, row, column));
+  for (int column : shown_) cells.push_back(CellText(row, column));
   return PrintRowLine(widths_, shown_, cells);
 }
 
@@ -73,11 +104,12 @@ void ChannelListPrinter::PrintPage(QPainter& painter, int page) const {
   const QFont previous = painter.font();
 
   painter.setFont(titleFont_);
-  DrawTopLeft(painter, 4, 4, std::string("    ") + kListPrintTitle);
+  DrawTopLeft(painter, 4, 4, "    " + QCoreApplication::translate("ChannelListPrinter", kListPrintTitle).toStdString());
   painter.drawLine(0, 114, pageWidth_, 114);
 
   painter.setFont(previous);
-  DrawTopLeft(painter, pageWidth_ - 280, 40, "PAGE " + std::to_string(page));
+  DrawTopLeft(painter, pageWidth_ - 280, 40,
+              QCoreApplication::translate("ChannelListPrinter", "PAGE %1").arg(page).toStdString());
 
   painter.setFont(bodyFont_);
   DrawTopLeft(painter, 10, 146, HeaderLine());

@@ -4,6 +4,7 @@
 // and by "veltrin-cli print".
 #pragma once
 
+#include <QCoreApplication>
 #include <QFont>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ class QPrinter;
 
 namespace veltrin {
 
-inline constexpr const char* kListPrintTitle = "Channel List";
+inline constexpr const char* kListPrintTitle = QT_TRANSLATE_NOOP("ChannelListPrinter", "Channel List");
 
 class ChannelListPrinter : public PagedPrintJob {
  public:
@@ -40,6 +41,9 @@ class ChannelListPrinter : public PagedPrintJob {
   std::string RowLine(int row) const;
 
  private:
+  // A cell's text as printed: the Lock and FAV words in the shown language.
+  std::string CellText(int row, int column) const;
+
   const chdb::ChannelDatabase& db_;
   const ChannelListing& listing_;
   std::vector<int> shown_;

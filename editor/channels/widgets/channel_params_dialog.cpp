@@ -28,8 +28,8 @@ QLineEdit* NamedEdit(const QString& text, const char* name, QWidget* parent) {
   return edit;
 }
 
-QPushButton* NamedButton(const char* text, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromLatin1(text), parent);
+QPushButton* NamedButton(const QString& text, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
   return button;
@@ -42,7 +42,7 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 ChannelParamsDialog::ChannelParamsDialog(const chdb::ChannelDatabase& db, const ChannelDialogRequest& request,
                                          Prompts& prompts, QWidget* parent)
     : QDialog(parent), form_(db, request), prompts_(prompts), record_(request.record) {
-  setWindowTitle(QStringLiteral("Channel Parameters"));
+  setWindowTitle(tr("Channel Parameters"));
 
   numberEdit_ = NamedEdit(Text(form_.number), "numberEdit", this);
   numberEdit_->setEnabled(false);
@@ -69,12 +69,12 @@ ChannelParamsDialog::ChannelParamsDialog(const chdb::ChannelDatabase& db, const 
   });
 
   // Audio PID group: the track list with Add, Edit and Del under it.
-  auto* audioGroup = new QGroupBox(QStringLiteral("Audio PID"), this);
+  auto* audioGroup = new QGroupBox(tr("Audio PID"), this);
   audioList_ = new QListWidget(audioGroup);
   audioList_->setObjectName(QStringLiteral("audioList"));
-  auto* addTrack = NamedButton("Add", "audioAddButton", audioGroup);
-  auto* editTrack = NamedButton("Edit", "audioEditButton", audioGroup);
-  auto* deleteTrack = NamedButton("Del", "audioDelButton", audioGroup);
+  auto* addTrack = NamedButton(tr("Add"), "audioAddButton", audioGroup);
+  auto* editTrack = NamedButton(tr("Edit"), "audioEditButton", audioGroup);
+  auto* deleteTrack = NamedButton(tr("Del"), "audioDelButton", audioGroup);
   auto audioDialog = [this](const AudioTrackValues& values) { return RunAudioParamsDialog(values, prompts_, this); };
   connect(addTrack, &QPushButton::clicked, this, [this, audioDialog] {
     form_.AddTrack(prompts_, audioDialog);
@@ -98,7 +98,7 @@ ChannelParamsDialog::ChannelParamsDialog(const chdb::ChannelDatabase& db, const 
   audioLayout->addLayout(audioButtons);
 
   // Favorites group: FAV1 to FAV4 in one column, FAV5 to FAV8 in the second.
-  auto* favGroup = new QGroupBox(QStringLiteral("Favorites"), this);
+  auto* favGroup = new QGroupBox(tr("Favorites"), this);
   auto* favLayout = new QGridLayout(favGroup);
   for (int g = 0; g < chdb::kFavGroupCount; ++g) {
     auto* check = new QCheckBox(QStringLiteral("FAV%1").arg(g + 1), favGroup);
@@ -109,18 +109,18 @@ ChannelParamsDialog::ChannelParamsDialog(const chdb::ChannelDatabase& db, const 
   }
 
   // State group: Scramble and Lock on the left, the audio mode on the right.
-  auto* stateGroup = new QGroupBox(QStringLiteral("State"), this);
-  scrambleCheck_ = new QCheckBox(QStringLiteral("Scramble"), stateGroup);
+  auto* stateGroup = new QGroupBox(tr("State"), this);
+  scrambleCheck_ = new QCheckBox(tr("Scramble"), stateGroup);
   scrambleCheck_->setObjectName(QStringLiteral("scrambleCheck"));
   scrambleCheck_->setChecked(form_.scramble);
-  lockCheck_ = new QCheckBox(QStringLiteral("Lock"), stateGroup);
+  lockCheck_ = new QCheckBox(tr("Lock"), stateGroup);
   lockCheck_->setObjectName(QStringLiteral("lockCheck"));
   lockCheck_->setChecked(form_.lock);
   auto* modes = new QButtonGroup(this);
-  const char* modeTexts[3] = {"Stereo", "Left", "Right"};
+  const char* modeTexts[3] = {QT_TR_NOOP("Stereo"), QT_TR_NOOP("Left"), QT_TR_NOOP("Right")};
   const char* modeNames[3] = {"stereoRadio", "leftRadio", "rightRadio"};
   for (int m = 0; m < 3; ++m) {
-    modeButtons_[m] = new QRadioButton(QString::fromLatin1(modeTexts[m]), stateGroup);
+    modeButtons_[m] = new QRadioButton(tr(modeTexts[m]), stateGroup);
     modeButtons_[m]->setObjectName(QString::fromLatin1(modeNames[m]));
     modes->addButton(modeButtons_[m], m);
   }
@@ -131,9 +131,9 @@ ChannelParamsDialog::ChannelParamsDialog(const chdb::ChannelDatabase& db, const 
   for (int m = 0; m < 3; ++m) stateLayout->addWidget(modeButtons_[m], m, 1);
 
   auto* leftFields = new QFormLayout;
-  leftFields->addRow(QStringLiteral("No."), numberEdit_);
-  leftFields->addRow(QStringLiteral("Name"), nameEdit_);
-  leftFields->addRow(QStringLiteral("Video PID"), videoPidEdit_);
+  leftFields->addRow(tr("No."), numberEdit_);
+  leftFields->addRow(tr("Name"), nameEdit_);
+  leftFields->addRow(tr("Video PID"), videoPidEdit_);
   auto* pidFields = new QFormLayout;
   pidFields->addRow(QStringLiteral("PCR PID"), pcrPidEdit_);
   pidFields->addRow(QStringLiteral("TXT PID"), txtPidEdit_);
@@ -143,8 +143,8 @@ ChannelParamsDialog::ChannelParamsDialog(const chdb::ChannelDatabase& db, const 
   left->addLayout(pidFields);
 
   auto* rightFields = new QFormLayout;
-  rightFields->addRow(QStringLiteral("Satellite Name"), satelliteBox_);
-  rightFields->addRow(QStringLiteral("Transponder"), transponderBox_);
+  rightFields->addRow(tr("Satellite Name"), satelliteBox_);
+  rightFields->addRow(tr("Transponder"), transponderBox_);
   auto* right = new QVBoxLayout;
   right->addLayout(rightFields);
   right->addWidget(favGroup);

@@ -1,5 +1,6 @@
 #include "editor/channels/widgets/channel_table_model.h"
 
+#include "common/qt/ui_language.h"
 #include "editor/channels/widgets/channel_drag.h"
 
 namespace veltrin {
@@ -43,14 +44,20 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
   if (role != Qt::DisplayRole) return {};
-  return Text(ChannelCellText(db_, listing_, index.row(), ColumnAt(index.column())));
+  // Lock and FAV cells are words of the program; the others names, numbers and abbreviations.
+  const int column = ColumnAt(index.column());
+  const std::string text = ChannelCellText(db_, listing_, index.row(), column);
+  return column == kColumnLock || column >= kColumnFav1 ? common::UiText(text) : Text(text);
 }
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
   if (role != Qt::DisplayRole) return {};
-  return Text(ColumnHeader(db_, ColumnAt(section)));
+  // The FAV columns are headed by the favourite groups' names or the receiver's FAV1..FAV8.
+  const int column = ColumnAt(section);
+  const std::string text = ColumnHeader(db_, column);
+  return column < kColumnFav1 ? common::UiText(text) : Text(text);
 }
 
 Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {

@@ -22,7 +22,8 @@ class ChannelTableModel : public QAbstractTableModel {
   const std::vector<int>& ShownColumnList() const { return shown_; }
   // The listing or the database changed: rows, cells and headers are read again.
   void Rebuild();
-  // Every cell and header shown again, with the rows unchanged (the names' character set changed).
+  // Every cell and header shown again, with the rows unchanged (the names' character set or the
+  // language changed).
   void RefreshTexts();
   // The channel column of a view column; -1 outside.
   int ColumnAt(int viewColumn) const;

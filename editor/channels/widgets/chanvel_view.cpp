@@ -5,13 +5,16 @@
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
-#include <QMimeData>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 
+#include "common/qt/ui_language.h"
 #include "database/name_charset.h"
 #include "editor/channels/widgets/channel_drag.h"
 #include "editor/channels/widgets/channel_list_printer.h"
@@ -96,12 +99,38 @@ void CChanvelView::BuildColumns() {
 void CChanvelView::Rebuild() {
   layingOut_ = true;
   model_->Rebuild();
-  // A reset also forgets section order and sizes: the columns are laid out anew, at the
-  // widths the user left them.
+  // A reset also forgets section order and sizes: the columns are laid out anew.
+  FitHeaders();
+  layingOut_ = false;
+}
+
+void CChanvelView::FitHeaders() {
+  const bool wasLayingOut = layingOut_;
+  layingOut_ = true;
   const auto& columns = model_->ShownColumnList();
   for (int section = 0; section < static_cast<int>(columns.size()); ++section)
-    horizontalHeader()->resizeSection(section, widths_[columns[section]]);
-  layingOut_ = false;
+    horizontalHeader()->resizeSection(section, ShownWidth(columns[section]));
+  layingOut_ = wasLayingOut;
+}
+
+int CChanvelView::ShownWidth(int column) const {
+  // The width the user left, wider where a translated header or word does not fit it; English
+  // texts keep the widths as they are.
+  int width = widths_[column];
+  auto fit = [&](const char* english, const QString& shown, const QFontMetrics& metrics, int margin) {
+    if (shown != QLatin1String(english)) width = std::max(width, metrics.horizontalAdvance(shown) + margin);
+  };
+  if (column < kColumnFav1) {
+    const std::string header = ColumnHeader(doc_.db(), column);
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
+    fit(header.c_str(), common::UiText(header), horizontalHeader()->fontMetrics(), margin);
+  }
+  // The cells' words, with the margin a cell keeps around its text.
+  const std::vector<const char*> words = column == kColumnLock   ? std::vector<const char*>{"Lock", "Unlock"}
+                                         : column >= kColumnFav1 ? std::vector<const char*>{"Yes"}
+                                                                 : std::vector<const char*>{};
+  for (const char* word : words) fit(word, common::UiText(word), fontMetrics(), 6);
+  return width;
 }
 
 void CChanvelView::SetWidths(const ColumnWidths& widths) {
@@ -260,6 +289,14 @@ std::vector<QAction*> CChanvelView::AddSelectionActions(QMenu* menu) {
   added.push_back(menu->addMenu(addTo));
   added.push_back(menu->addMenu(removeFrom));
   return added;
+}
+
+void CChanvelView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    model_->RefreshTexts();
+    FitHeaders();
+  }
+  QTableView::changeEvent(event);
 }
 
 void CChanvelView::mousePressEvent(QMouseEvent* event) {

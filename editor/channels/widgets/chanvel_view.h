@@ -101,9 +101,14 @@ class CChanvelView : public QTableView, public DocumentObserver {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // The headers and the Lock and FAV cells in the new language.
+  void changeEvent(QEvent* event) override;
 
  private:
   void Rebuild();
+  // Sizes the header's sections for the shown columns.
+  void FitHeaders();
+  int ShownWidth(int column) const;
   void AfterChange(bool changed);
   // Appends the edits of the selected rows to menu; returns what to take out again.
   std::vector<QAction*> AddSelectionActions(QMenu* menu);

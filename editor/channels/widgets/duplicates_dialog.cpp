@@ -1,5 +1,6 @@
 #include "editor/channels/widgets/duplicates_dialog.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +22,8 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // "1 group", "2 groups".
 QString GroupCount(std::size_t count) {
-  return count == 1 ? QStringLiteral("1 group") : QStringLiteral("%1 groups").arg(count);
+  return count == 1 ? QCoreApplication::translate("veltrin::FindDuplicatesDialog", "1 group")
+                    : QCoreApplication::translate("veltrin::FindDuplicatesDialog", "%1 groups").arg(count);
 }
 
 }  // namespace
@@ -30,8 +32,7 @@ FindDuplicatesDialog::FindDuplicatesDialog(const chdb::ChannelDatabase& db, cons
                                            QWidget* parent)
     : QDialog(parent) {
   const bool radio = request.kind == chdb::ServiceKind::Radio;
-  setWindowTitle(radio ? QStringLiteral("Find Duplicates - Radio Channels")
-                       : QStringLiteral("Find Duplicates - TV Channels"));
+  setWindowTitle(radio ? tr("Find Duplicates - Radio Channels") : tr("Find Duplicates - TV Channels"));
 
   auto* intro = new QLabel(
       QStringLiteral("Ticked channels are deleted. Each channel of a same-service group but the first "
@@ -43,9 +44,8 @@ FindDuplicatesDialog::FindDuplicatesDialog(const chdb::ChannelDatabase& db, cons
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("duplicateTree"));
   tree_->setColumnCount(kColumnCount);
-  tree_->setHeaderLabels({QStringLiteral("No."), QStringLiteral("Name"), QStringLiteral("Satellite"),
-                          QStringLiteral("Transponder"), QStringLiteral("Service"), QStringLiteral("Video PID"),
-                          QStringLiteral("Audio PID"), QStringLiteral("PCR PID"), QStringLiteral("Favourite groups")});
+  tree_->setHeaderLabels({tr("No."), tr("Name"), tr("Satellite"), tr("Transponder"), tr("Service"), tr("Video PID"),
+                          tr("Audio PID"), QStringLiteral("PCR PID"), tr("Favourite groups")});
   tree_->setSelectionMode(QAbstractItemView::SingleSelection);
   tree_->setUniformRowHeights(true);
   tree_->setAllColumnsShowFocus(true);
@@ -61,10 +61,9 @@ FindDuplicatesDialog::FindDuplicatesDialog(const chdb::ChannelDatabase& db, cons
   for (std::size_t i = 0; i < members.size(); ++i) texts.emplace(members[i], std::move(memberTexts[i]));
 
   tree_->setUpdatesEnabled(false);
-  AddSection(request.groups.service, QStringLiteral("Same service (%1)").arg(GroupCount(request.groups.service.size())),
+  AddSection(request.groups.service, tr("Same service (%1)").arg(GroupCount(request.groups.service.size())), texts);
+  AddSection(request.groups.name, tr("Same name, different service (%1)").arg(GroupCount(request.groups.name.size())),
              texts);
-  AddSection(request.groups.name,
-             QStringLiteral("Same name, different service (%1)").arg(GroupCount(request.groups.name.size())), texts);
   for (int position : request.ticked) SetTicked(position, true);
   tree_->expandAll();
   for (int column = 0; column < kColumnCount; ++column) tree_->resizeColumnToContents(column);
@@ -73,9 +72,9 @@ FindDuplicatesDialog::FindDuplicatesDialog(const chdb::ChannelDatabase& db, cons
 
   countLabel_ = new QLabel(this);
   countLabel_->setObjectName(QStringLiteral("countLabel"));
-  deleteButton_ = new QPushButton(QStringLiteral("Delete"), this);
+  deleteButton_ = new QPushButton(tr("Delete"), this);
   deleteButton_->setObjectName(QStringLiteral("deleteButton"));
-  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  auto* close = new QPushButton(tr("Close"), this);
   close->setObjectName(QStringLiteral("closeButton"));
   close->setDefault(true);
   connect(deleteButton_, &QPushButton::clicked, this, &QDialog::accept);
@@ -105,8 +104,7 @@ void FindDuplicatesDialog::AddSection(const PositionGroups& groups, const QStrin
   QList<QTreeWidgetItem*> headers;
   for (const std::vector<int>& group : groups) {
     const DuplicateMemberTexts& first = memberTexts.at(group.front());
-    auto* header =
-        new QTreeWidgetItem(QStringList{QStringLiteral("%1 (%2 channels)").arg(Utf8(first.name)).arg(group.size())});
+    auto* header = new QTreeWidgetItem(QStringList{tr("%1 (%2 channels)").arg(Utf8(first.name)).arg(group.size())});
     header->setFlags(Qt::ItemIsEnabled);
     QList<QTreeWidgetItem*> members;
     for (int position : group) {
@@ -164,8 +162,7 @@ void FindDuplicatesDialog::OnItemChanged(QTreeWidgetItem* item, int column) {
 
 void FindDuplicatesDialog::UpdateCount() {
   const std::size_t count = Ticked().size();
-  countLabel_->setText(count == 1 ? QStringLiteral("1 channel ticked")
-                                  : QStringLiteral("%1 channels ticked").arg(count));
+  countLabel_->setText(count == 1 ? tr("1 channel ticked") : tr("%1 channels ticked").arg(count));
   deleteButton_->setEnabled(count > 0);
 }
 

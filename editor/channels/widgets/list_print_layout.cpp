@@ -63,10 +63,18 @@ RowRange PageRows(int page, int linesPerPage, int rowCount) {
 }
 
 std::string PrintHeaderLine(const PrintWidths& widths, const std::vector<int>& shownColumns) {
+  std::vector<std::string> headers;
+  for (int column : shownColumns) headers.emplace_back(PrintHeaderText(column));
+  return PrintHeaderLine(widths, shownColumns, headers);
+}
+
+std::string PrintHeaderLine(const PrintWidths& widths, const std::vector<int>& shownColumns,
+                            const std::vector<std::string>& headers) {
   std::string line = "|";
-  for (int column : shownColumns) {
-    const std::string header = PrintHeaderText(column);
-    int extra = WidthOf(widths, column) - static_cast<int>(header.size());
+  for (std::size_t i = 0; i < shownColumns.size(); ++i) {
+    const int column = shownColumns[i];
+    const std::string header = i < headers.size() ? headers[i] : std::string();
+    int extra = WidthOf(widths, column) - static_cast<int>(chdb::Utf8Length(header));
     std::string pad = extra >= 2 ? std::string(static_cast<std::size_t>(extra / 2), ' ') : std::string();
     line += pad + header + pad + "|";
   }

@@ -37,6 +37,9 @@ RowRange PageRows(int page, int linesPerPage, int rowCount);
 
 // "|Index|    Name    |FTA/CAS| Lock |..." for the shown columns.
 std::string PrintHeaderLine(const PrintWidths& widths, const std::vector<int>& shownColumns);
+// The same with the shown columns' headers as given (UTF-8, translated), centred by characters.
+std::string PrintHeaderLine(const PrintWidths& widths, const std::vector<int>& shownColumns,
+                            const std::vector<std::string>& headers);
 // " 1     BBC One       FTA     Unlock ..." : each cell padded to its width + 1; never cut.
 std::string PrintRowLine(const PrintWidths& widths, const std::vector<int>& shownColumns,
                          const std::vector<std::string>& cells);

@@ -10,7 +10,7 @@
 namespace veltrin {
 
 MoveRowDialog::MoveRowDialog(int from, int to, Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
-  setWindowTitle(QStringLiteral("Move"));
+  setWindowTitle(tr("Move"));
   fromEdit_ = new QLineEdit(QString::number(from), this);
   fromEdit_->setObjectName(QStringLiteral("fromEdit"));
   fromEdit_->setEnabled(false);
@@ -18,8 +18,8 @@ MoveRowDialog::MoveRowDialog(int from, int to, Prompts& prompts, QWidget* parent
   toEdit_->setObjectName(QStringLiteral("toEdit"));
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("From"), fromEdit_);
-  fields->addRow(QStringLiteral("To"), toEdit_);
+  fields->addRow(tr("From"), fromEdit_);
+  fields->addRow(tr("To"), toEdit_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(MakeOkCancelRow(*this));

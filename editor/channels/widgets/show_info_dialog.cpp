@@ -16,20 +16,24 @@ struct CheckSpec {
   const char* objectName;
 };
 
+// FTA/CAS and PCR PID are the receiver's abbreviations: shown untranslated.
 constexpr CheckSpec kLeftColumn[] = {
-    {kColumnFtaCas, "FTA/CAS", "ftaCasCheck"},      {kColumnLock, "LOCK", "lockCheck"},
-    {kColumnVideoPid, "Video PID", "videoPidCheck"}, {kColumnAudioPid, "Audio PID", "audioPidCheck"},
-    {kColumnPcrPid, "PCR PID", "pcrPidCheck"},       {kColumnTxtPid, "Tele PID", "telePidCheck"},
+    {kColumnFtaCas, "FTA/CAS", "ftaCasCheck"},
+    {kColumnLock, QT_TRANSLATE_NOOP("veltrin::ShowInfoDialog", "LOCK"), "lockCheck"},
+    {kColumnVideoPid, QT_TRANSLATE_NOOP("veltrin::ShowInfoDialog", "Video PID"), "videoPidCheck"},
+    {kColumnAudioPid, QT_TRANSLATE_NOOP("veltrin::ShowInfoDialog", "Audio PID"), "audioPidCheck"},
+    {kColumnPcrPid, "PCR PID", "pcrPidCheck"},
+    {kColumnTxtPid, QT_TRANSLATE_NOOP("veltrin::ShowInfoDialog", "Tele PID"), "telePidCheck"},
 };
 
 }  // namespace
 
 ShowInfoDialog::ShowInfoDialog(const ColumnFlags& shown, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Show Channel information"));
+  setWindowTitle(tr("Show Channel information"));
   auto* grid = new QGridLayout;
   int line = 0;
   for (const CheckSpec& box : kLeftColumn) {
-    auto* check = new QCheckBox(QString::fromLatin1(box.label), this);
+    auto* check = new QCheckBox(tr(box.label), this);
     check->setObjectName(QString::fromLatin1(box.objectName));
     checks_[box.column] = check;
     grid->addWidget(check, line++, 0);
@@ -42,12 +46,12 @@ ShowInfoDialog::ShowInfoDialog(const ColumnFlags& shown, QWidget* parent) : QDia
   }
 
   auto* buttons = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName(QStringLiteral("okButton"));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName(QStringLiteral("cancelButton"));
-  auto* byDefault = new QPushButton(QStringLiteral("Default"), this);
+  auto* byDefault = new QPushButton(tr("Default"), this);
   byDefault->setObjectName(QStringLiteral("defaultButton"));
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

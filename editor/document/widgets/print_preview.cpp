@@ -32,25 +32,24 @@ const QString kPreviewPagesKey = QStringLiteral("Settings/PreviewPages");
 PrintPreviewDialog::PrintPreviewDialog(QPrinter& printer, PreviewJob job, QWidget* parent)
     : QDialog(parent), printer_(printer), job_(std::move(job)) {
   setObjectName(QStringLiteral("printPreview"));
-  setWindowTitle(QStringLiteral("Print Preview"));
+  setWindowTitle(tr("Print Preview"));
 
   auto* toolBar = new QToolBar(this);
   toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  toolBar->addAction(AddAction("print", QStringLiteral("&Print...")));
-  toolBar->addAction(AddAction("nextPage", QStringLiteral("&Next Page")));
-  toolBar->addAction(AddAction("previousPage", QStringLiteral("Pre&v Page")));
+  toolBar->addAction(AddAction("print", tr("&Print...")));
+  toolBar->addAction(AddAction("nextPage", tr("&Next Page")));
+  toolBar->addAction(AddAction("previousPage", tr("Pre&v Page")));
   auto* pagesGroup = new QActionGroup(this);
-  const std::pair<const char*, QString> pageActions[] = {{"onePage", QStringLiteral("&One Page")},
-                                                          {"twoPages", QStringLiteral("&Two Pages")}};
+  const std::pair<const char*, QString> pageActions[] = {{"onePage", tr("&One Page")}, {"twoPages", tr("&Two Pages")}};
   for (const auto& [name, text] : pageActions) {
     QAction* action = AddAction(name, text);
     action->setCheckable(true);
     pagesGroup->addAction(action);
     toolBar->addAction(action);
   }
-  toolBar->addAction(AddAction("zoomIn", QStringLiteral("Zoom &In")));
-  toolBar->addAction(AddAction("zoomOut", QStringLiteral("Zoom &Out")));
-  toolBar->addAction(AddAction("close", QStringLiteral("&Close")));
+  toolBar->addAction(AddAction("zoomIn", tr("Zoom &In")));
+  toolBar->addAction(AddAction("zoomOut", tr("Zoom &Out")));
+  toolBar->addAction(AddAction("close", tr("&Close")));
   pageLabel_ = new QLabel(toolBar);
   pageLabel_->setObjectName(QStringLiteral("pageLabel"));
   pageLabel_->setContentsMargins(12, 0, 0, 0);
@@ -142,11 +141,11 @@ void PrintPreviewDialog::ShowPages(int first) {
   scene_->setSceneRect(scene_->itemsBoundingRect().adjusted(-kPageGap, -kPageGap, kPageGap, kPageGap));
 
   if (pageCount_ == 0)
-    pageLabel_->setText(QStringLiteral("No page"));
+    pageLabel_->setText(tr("No page"));
   else if (shown == 2)
-    pageLabel_->setText(QStringLiteral("Pages %1-%2 of %3").arg(first_).arg(first_ + 1).arg(pageCount_));
+    pageLabel_->setText(tr("Pages %1-%2 of %3").arg(first_).arg(first_ + 1).arg(pageCount_));
   else
-    pageLabel_->setText(QStringLiteral("Page %1 of %2").arg(first_).arg(pageCount_));
+    pageLabel_->setText(tr("Page %1 of %2").arg(first_).arg(pageCount_));
   Action("previousPage")->setEnabled(first_ > 1);
   Action("nextPage")->setEnabled(first_ + columns_ <= pageCount_);
   Action("print")->setEnabled(pageCount_ > 0);

@@ -4,6 +4,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 #include <cerrno>
@@ -39,7 +40,8 @@ bool EndsLikeAPdf(int fd) {
 
 std::string IncompleteReason(int fd) {
   if (DiskIsFull(fd)) return std::strerror(ENOSPC);
-  return "the file was cut short while it was written (is the disk full or a size limit set?)";
+  return QT_TRANSLATE_NOOP("PrintRunner",
+                           "the file was cut short while it was written (is the disk full or a size limit set?)");
 }
 
 // Qt's PDF engine stays broken after a write failed (later jobs on the same printer write
@@ -69,7 +71,7 @@ PrintOutcome PrintSafely(QPrinter& printer, const std::function<bool(QPrinter&)>
   const QString target = printer.outputFileName();
   if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) {
     if (print(printer)) return {};
-    return {false, "the pages could not be printed"};
+    return {false, QT_TRANSLATE_NOOP("PrintRunner", "the pages could not be printed")};
   }
 
   files::AtomicFile file(QFile::encodeName(target).toStdString());
@@ -80,7 +82,7 @@ PrintOutcome PrintSafely(QPrinter& printer, const std::function<bool(QPrinter&)>
   // What the job set on its printer (the print resolution) is the user's printer's now, as if
   // it had printed there.
   printer.setResolution(pdf->resolution());
-  if (!printed) return {false, "the pages could not be drawn"};
+  if (!printed) return {false, QT_TRANSLATE_NOOP("PrintRunner", "the pages could not be drawn")};
   // A job without pages (an empty list, a page range past the end) opens no file: nothing to
   // replace the earlier file with.
   if (FileSize(file.Descriptor()) == 0 && !DiskIsFull(file.Descriptor())) return {};
@@ -92,16 +94,23 @@ PrintOutcome PrintSafely(QPrinter& printer, const std::function<bool(QPrinter&)>
 
 void ReportPrintOutcome(Prompts& prompts, const QPrinter& printer, const PrintOutcome& outcome) {
   if (outcome.ok) return;
+  // The reasons of PrintSafely are looked up here; the system's own are shown as they are.
+  const QString reason = QCoreApplication::translate("PrintRunner", outcome.reason.c_str());
   if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-    prompts.messageWithDetail("The PDF file " + printer.outputFileName().toStdString() + " was not written: " +
-                                  outcome.reason + ".",
-                              "An earlier file of that name is unchanged. Free some space or choose another "
-                              "folder, then print again.",
+    prompts.messageWithDetail(QCoreApplication::translate("PrintRunner", "The PDF file %1 was not written: %2.")
+                                  .arg(printer.outputFileName(), reason)
+                                  .toStdString(),
+                              QCoreApplication::translate("PrintRunner",
+                                                          "An earlier file of that name is unchanged. Free some space "
+                                                          "or choose another folder, then print again.")
+                                  .toStdString(),
                               "", PromptIcon::Exclamation);
     return;
   }
-  prompts.messageWithDetail("Printing failed: " + outcome.reason + ".", "Check the printer, then print again.", "",
-                            PromptIcon::Exclamation);
+  prompts.messageWithDetail(
+      QCoreApplication::translate("PrintRunner", "Printing failed: %1.").arg(reason).toStdString(),
+      QCoreApplication::translate("PrintRunner", "Check the printer, then print again.").toStdString(), "",
+      PromptIcon::Exclamation);
 }
 
 }  // namespace veltrin
