@@ -27,19 +27,16 @@ std::string ChannelLine(const chdb::ChannelDatabase& db, chdb::ServiceKind kind,
   const auto tp = static_cast<uint32_t>(key) >> 16;
   const auto service = static_cast<uint32_t>(key) & 0xFFFFu;
   const std::string shown = name.empty() ? uitext::Tr("Texts", "(no name)") : name;
-  return uitext::Arg(
-      uitext::Arg(uitext::Arg(uitext::Tr("Texts", "%1 (transponder %2, service %3)"), shown), std::to_string(tp)),
-      std::to_string(service));
+  return uitext::Args(uitext::Tr("Texts", "%1 (transponder %2, service %3)"),
+                      {shown, std::to_string(tp), std::to_string(service)});
 }
 
 std::string TransponderLine(const chdb::ChannelDatabase& db, uint32_t tpId) {
   const int index = chdb::FindTransponderById(db, tpId);
   if (index < 0) return uitext::Arg(uitext::Tr("Texts", "Transponder %1"), std::to_string(tpId));
   const chdb::TransponderRecord& tp = db.transponders[static_cast<std::size_t>(index)];
-  return uitext::Arg(
-      uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Transponder %1: %2 MHz, %3 kS/s"), std::to_string(tpId)),
-                  std::to_string(tp.frequency)),
-      std::to_string(tp.symbolRate));
+  return uitext::Args(uitext::Tr("Texts", "Transponder %1: %2 MHz, %3 kS/s"),
+                      {std::to_string(tpId), std::to_string(tp.frequency), std::to_string(tp.symbolRate)});
 }
 
 enum Change { kAdded, kRemoved, kChanged, kMoved };

@@ -74,9 +74,8 @@ std::optional<std::string> CheckIntegerText(const std::string& text, long low, l
   auto value = ParseInteger(text);
   if (!value) return uitext::Tr("Texts", "Please enter an integer.");
   if (*value < low || *value > high)
-    return uitext::Arg(
-        uitext::Arg(uitext::Tr("Texts", "Please enter an integer between %1 and %2."), std::to_string(low)),
-        std::to_string(high));
+    return uitext::Args(uitext::Tr("Texts", "Please enter an integer between %1 and %2."),
+                        {std::to_string(low), std::to_string(high)});
   return std::nullopt;
 }
 
@@ -84,8 +83,8 @@ std::optional<std::string> CheckNumberText(const std::string& text, double low, 
   auto value = ParseNumber(text);
   if (!value) return uitext::Tr("Texts", "Please enter a number.");
   if (*value < low || *value > high)
-    return uitext::Arg(uitext::Arg(uitext::Tr("Texts", "Please enter a number between %1 and %2."), FormatNumber(low)),
-                       FormatNumber(high));
+    return uitext::Args(uitext::Tr("Texts", "Please enter a number between %1 and %2."),
+                        {FormatNumber(low), FormatNumber(high)});
   return std::nullopt;
 }
 

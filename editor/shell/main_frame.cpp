@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/channels/bulk_edits.h"
 #include "editor/channels/widgets/channel_find_box.h"
 #include "editor/channels/widgets/chanvel_view.h"
 #include "editor/channels/widgets/order_like_list.h"
@@ -574,8 +575,10 @@ void CMainFrame::HistoryChanged() {
   const bool open = doc_.db().databaseOpen;
   undo->setEnabled(open && history.CanUndo());
   redo->setEnabled(open && history.CanRedo());
-  undo->setText(history.CanUndo() ? tr("&Undo %1").arg(common::UiText(history.UndoName())) : tr("&Undo"));
-  redo->setText(history.CanRedo() ? tr("&Redo %1").arg(common::UiText(history.RedoName())) : tr("&Redo"));
+  undo->setText(history.CanUndo() ? tr("&Undo %1").arg(QString::fromStdString(ShownStepName(history.UndoName())))
+                                  : tr("&Undo"));
+  redo->setText(history.CanRedo() ? tr("&Redo %1").arg(QString::fromStdString(ShownStepName(history.RedoName())))
+                                  : tr("&Redo"));
 }
 
 void CMainFrame::TitleChanged(const std::string& title) {

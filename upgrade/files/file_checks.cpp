@@ -26,7 +26,8 @@ std::string FileRefusalText(const std::string& path, const files::InputFile& ref
       return uitext::Arg(uitext::Tr("Texts", "%1 is not a regular file (a device or a pipe, for example)."), path);
     case files::InputRefusal::TooLarge:
       if (rxlink::IsImageMode(mode) && refusal.limit == kFlashBytes)
-        return uitext::Args(uitext::Tr("Texts", "%1 %2, the size of the receiver's flash."), {path, common::InputRefusalText(refusal)});
+        return uitext::Args(uitext::Tr("Texts", "%1 %2, the size of the receiver's flash."),
+                            {path, common::InputRefusalText(refusal)});
       if (mode == rxlink::UpgradeMode::DownloadData)
         return uitext::Arg(
             uitext::Tr("Texts", "%1 is larger than an SDX file can be (64 bytes of header and 1 MiB of data)."), path);
