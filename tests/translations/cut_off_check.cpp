@@ -75,6 +75,13 @@ void CheckButton(const QAbstractButton& button, QStringList& faults) {
   if (needed > button.width()) Fault(faults, button, text, button.width(), needed);
 }
 
+// A tool button's own size hint is the room its icon and text take, whatever their places.
+void CheckToolButton(const QToolButton& button, QStringList& faults) {
+  if (button.text().isEmpty() || button.toolButtonStyle() == Qt::ToolButtonIconOnly) return;
+  if (button.sizeHint().width() > button.width())
+    Fault(faults, button, Shown(button.text()), button.width(), button.sizeHint().width());
+}
+
 void CheckGroupBox(const QGroupBox& box, QStringList& faults) {
   if (box.title().isEmpty()) return;
   const int needed = box.fontMetrics().horizontalAdvance(Shown(box.title())) + 16;
@@ -135,7 +142,8 @@ void CheckMenuBar(const QMenuBar& bar, QStringList& faults) {
 
 QStringList CutOffTexts(QWidget& window) {
   QStringList faults;
-  const QSize size = window.frameGeometry().size().expandedTo(window.size());
+  // The window's own size; the frame around it is the window manager's.
+  const QSize size = window.size();
   if (size.width() > kLargestWindowWidth || size.height() > kLargestWindowHeight)
     faults << QStringLiteral("%1 is %2 x %3, larger than %4 x %5")
                   .arg(Describe(window))
@@ -147,8 +155,8 @@ QStringList CutOffTexts(QWidget& window) {
     if (!Shows(*widget)) continue;
     if (auto* label = qobject_cast<QLabel*>(widget))
       CheckLabel(*label, faults);
-    else if (auto* toolButton = qobject_cast<QToolButton*>(widget); toolButton && toolButton->toolButtonStyle() == Qt::ToolButtonIconOnly)
-      continue;
+    else if (auto* toolButton = qobject_cast<QToolButton*>(widget))
+      CheckToolButton(*toolButton, faults);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
       CheckButton(*button, faults);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))

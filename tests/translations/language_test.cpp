@@ -109,6 +109,7 @@ TEST_F(LanguageMenuTest, ChoosingALanguageShowsTheWindowInItAtOnce) {
   EXPECT_EQ(menu.Entry(QStringLiteral("fa"))->text(), QString::fromUtf8("فارسی"));
 
   menu.Entry(QStringLiteral("de"))->trigger();
+  QApplication::processEvents();  // the windows hear of the new language through posted events
   EXPECT_TRUE(menu.Entry(QStringLiteral("de"))->isChecked());
   EXPECT_EQ(QSettings().value(QStringLiteral("View/Language")).toString(), QStringLiteral("de"));
   EXPECT_EQ(MenuTitle("fileMenu"), QCoreApplication::translate("veltrin::CMainFrame", "&File"));

@@ -114,11 +114,12 @@ void CChanvelView::FitHeaders() {
 }
 
 int CChanvelView::ShownWidth(int column) const {
-  // The width the user left, wider where a translated header or word does not fit it; English
-  // texts keep the widths as they are.
+  // The width the user left, wider where a header or word of another language does not fit it
+  // (also one kept in English there, such as "Audio PID"); in English the widths stay as they are.
   int width = widths_[column];
-  auto fit = [&](const char* english, const QString& shown, const QFontMetrics& metrics, int margin) {
-    if (shown != QLatin1String(english)) width = std::max(width, metrics.horizontalAdvance(shown) + margin);
+  const bool english = common::CurrentUiLanguage() == QLatin1String("en");
+  auto fit = [&](const char* source, const QString& shown, const QFontMetrics& metrics, int margin) {
+    if (!english || shown != QLatin1String(source)) width = std::max(width, metrics.horizontalAdvance(shown) + margin);
   };
   if (column < kColumnFav1) {
     const std::string header = ColumnHeader(doc_.db(), column);
