@@ -9,6 +9,7 @@
 
 #include "common/qt/left_to_right_texts.h"
 #include "common/qt/ui_language.h"
+#include "editor/receiver/widgets/backup_list_dialog.h"
 #include "editor/shell/editor_start.h"
 #include "editor/shell/language_menu.h"
 #include "tests/support/editor_window_test.h"
@@ -138,6 +139,24 @@ TEST_F(LanguageMenuTest, ChoosingALanguageShowsTheWindowInItAtOnce) {
   EXPECT_EQ(frame->Action(veltrin::MainAction::Save)->statusTip(), QStringLiteral("Save the active document"));
   EXPECT_EQ(frame->Action(veltrin::MainAction::Save)->iconText(), QStringLiteral("Save"));
   EXPECT_EQ(frame->statusBar()->currentMessage(), QStringLiteral("Ready"));
+}
+
+TEST(BackupDates, AreWrittenAsTheLanguageWritesThemWithTheDigitsZeroToNine) {
+  editortest::App();
+  const std::string stored = "2026-12-09 07:05:00";
+  EXPECT_EQ(veltrin::BackupDateText(stored), QString::fromStdString(stored));  // English: as before
+  for (const char* language : {"de", "ru", "ar", "fa"}) {
+    ASSERT_TRUE(common::UseUiLanguage(QString::fromLatin1(language)));
+    const QString shown = veltrin::BackupDateText(stored);
+    EXPECT_NE(shown, QString::fromStdString(stored)) << language;
+    EXPECT_TRUE(shown.contains(QLatin1String("09")) || shown.contains(QLatin1String("9"))) << language;
+    for (const QChar c : shown)
+      EXPECT_FALSE(c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9'))) << language << ": " << shown.toStdString();
+  }
+  ASSERT_TRUE(common::UseUiLanguage(QStringLiteral("de")));
+  EXPECT_EQ(veltrin::BackupDateText(stored), QStringLiteral("09.12.26 07:05"));
+  EXPECT_EQ(veltrin::BackupDateText("not a date"), QStringLiteral("not a date"));
+  common::UseUiLanguage(QStringLiteral("en"));
 }
 
 // The program as started: the language of the environment (or the one chosen) before the

@@ -1,5 +1,6 @@
 #include "editor/receiver/widgets/backup_list_dialog.h"
 
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,7 +8,23 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/ui_language.h"
+
 namespace veltrin {
+
+QString BackupDateText(const std::string& date) {
+  const QString stored = QString::fromStdString(date);
+  const QString language = common::CurrentUiLanguage();
+  if (language == QLatin1String("en")) return stored;
+  const QDateTime when = QDateTime::fromString(stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!when.isValid()) return stored;
+  const QLocale locale(language);
+  QString text = locale.toString(when, locale.dateTimeFormat(QLocale::ShortFormat));
+  // Numbers keep the digits 0 to 9 in every language.
+  for (QChar& c : text)
+    if (c.isDigit()) c = QChar(u'0' + c.digitValue());
+  return text;
+}
 
 BackupListDialog::BackupListDialog(std::vector<rxlink::ReceiverBackup> backups, QWidget* parent)
     : QDialog(parent), backups_(std::move(backups)) {
@@ -27,7 +44,7 @@ BackupListDialog::BackupListDialog(std::vector<rxlink::ReceiverBackup> backups, 
   list_->setHeaderLabels(
       {tr("Date"), tr("Name"), tr("Satellites"), tr("Transponders"), tr("TV"), tr("Radio")});
   for (const rxlink::ReceiverBackup& backup : backups_) {
-    auto* item = new QTreeWidgetItem(list_, {QString::fromStdString(backup.date), QString::fromStdString(backup.signature),
+    auto* item = new QTreeWidgetItem(list_, {BackupDateText(backup.date), QString::fromStdString(backup.signature),
                                              QString::number(backup.satellites), QString::number(backup.transponders),
                                              QString::number(backup.tv), QString::number(backup.radio)});
     item->setToolTip(0, QString::fromStdString(backup.path));

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "link/receiver_backups.h"
@@ -11,6 +13,10 @@
 class QTreeWidget;
 
 namespace veltrin {
+
+// A backup's date ("2026-12-16 00:15:00") as the windows' language writes a date and time, with
+// the digits 0 to 9; in English as it is stored.
+QString BackupDateText(const std::string& date);
 
 class BackupListDialog : public QDialog {
   Q_OBJECT
