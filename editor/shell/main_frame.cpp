@@ -426,12 +426,17 @@ void CMainFrame::CreateToolBar() {
 }
 
 void CMainFrame::FitToolBarButtons() {
+  // In English all buttons take one size, wide enough for every caption. Captions of other
+  // languages differ more in length, so there each button takes its own, and the bar still fits
+  // the window.
+  const bool oneSize = common::CurrentUiLanguage() == QLatin1String("en");
   int width = 0;
   for (QAction* action : toolBar_->actions())
     if (QWidget* widget = toolBar_->widgetForAction(action); widget && !action->isSeparator())
       width = std::max(width, widget->sizeHint().width());
   for (QAction* action : toolBar_->actions())
-    if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action))) button->setFixedWidth(width);
+    if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action)))
+      button->setFixedWidth(oneSize ? width : button->sizeHint().width());
 }
 
 void CMainFrame::CreateStatusBar() {

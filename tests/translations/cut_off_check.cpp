@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace translation_test {
@@ -129,6 +130,15 @@ void CheckItemView(const QAbstractItemView& view, QStringList& faults) {
   }
 }
 
+// Buttons the bar had no room for, moved into its extension menu.
+void CheckToolBar(const QToolBar& bar, QStringList& faults) {
+  for (QAction* action : bar.actions()) {
+    QWidget* button = bar.widgetForAction(action);
+    if (action->isSeparator() || !action->isVisible() || !button) continue;
+    if (!button->isVisible()) Fault(faults, bar, Shown(action->iconText()), bar.width(), bar.sizeHint().width());
+  }
+}
+
 void CheckMenuBar(const QMenuBar& bar, QStringList& faults) {
   for (QAction* action : bar.actions()) {
     if (!action->isVisible() || action->text().isEmpty()) continue;
@@ -167,6 +177,8 @@ QStringList CutOffTexts(QWidget& window) {
       CheckHeader(*header, faults);
     else if (auto* bar = qobject_cast<QMenuBar*>(widget))
       CheckMenuBar(*bar, faults);
+    else if (auto* toolBar = qobject_cast<QToolBar*>(widget))
+      CheckToolBar(*toolBar, faults);
     else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
       CheckItemView(*view, faults);
   }

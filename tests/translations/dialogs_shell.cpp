@@ -3,6 +3,7 @@
 
 #include "editor/document/chanvel_doc.h"
 #include "editor/shell/about_dialog.h"
+#include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/main_frame.h"
 #include "tests/support/fake_prompts.h"
 #include "tests/translations/dialog_catalogue.h"
@@ -25,7 +26,14 @@ veltrin::CChanvelDoc& SampleDocument() {
 
 std::vector<DialogCase> ShellDialogs() {
   return {
-      {"main window", [] { return std::make_unique<veltrin::CMainFrame>(SampleDocument()); }},
+      {"main window",
+       [] {
+         // At its size on first start on a screen larger than the test's own, listing every channel.
+         auto frame = std::make_unique<veltrin::CMainFrame>(SampleDocument());
+         frame->resize(veltrin::kFirstWindowSize);
+         frame->LeftView()->setCurrentIndex(frame->LeftView()->RootIndex(veltrin::CLeftView::kChannelList));
+         return frame;
+       }},
       {"About", [] { return std::make_unique<veltrin::AboutDialog>(); }},
   };
 }

@@ -126,11 +126,12 @@ int CChanvelView::ShownWidth(int column) const {
     const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader());
     fit(header.c_str(), common::UiText(header), horizontalHeader()->fontMetrics(), margin);
   }
-  // The cells' words, with the margin a cell keeps around its text.
+  // The cells' words, with the margin a cell keeps around its text and the grid line.
   const std::vector<const char*> words = column == kColumnLock   ? std::vector<const char*>{"Lock", "Unlock"}
                                          : column >= kColumnFav1 ? std::vector<const char*>{"Yes"}
                                                                  : std::vector<const char*>{};
-  for (const char* word : words) fit(word, common::UiText(word), fontMetrics(), 6);
+  const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  for (const char* word : words) fit(word, common::UiText(word), fontMetrics(), cellMargin);
   return width;
 }
 

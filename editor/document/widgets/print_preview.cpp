@@ -172,6 +172,12 @@ void PrintPreviewDialog::resizeEvent(QResizeEvent* event) {
 
 void PrintPreviewDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Wide enough for the tool bar, whose captions are longer in some languages, up to the
+  // smallest screen the windows are made for.
+  if (auto* toolBar = findChild<QToolBar*>()) {
+    const int wanted = std::min(toolBar->sizeHint().width() + width() - toolBar->width(), 1280);
+    if (wanted > width()) resize(wanted, height());
+  }
   Fit();
 }
 
