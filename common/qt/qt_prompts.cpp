@@ -104,8 +104,9 @@ void DressPromptBox(QMessageBox& box, const std::string& detail) {
   if (!detail.empty()) box.setInformativeText(UiText(detail));
 }
 
-std::unique_ptr<QMessageBox> MakePromptBox(const std::string& text, const std::string& detail, const std::string& caption,
-                                           PromptIcon icon, QMessageBox::StandardButtons buttons) {
+std::unique_ptr<QMessageBox> MakePromptBox(const std::string& text, const std::string& detail,
+                                           const std::string& caption, PromptIcon icon,
+                                           QMessageBox::StandardButtons buttons) {
   auto box = std::make_unique<QMessageBox>(ToMessageBoxIcon(icon), UiText(caption), UiText(text), buttons);
   DressPromptBox(*box, detail);
   return box;
@@ -211,8 +212,8 @@ std::optional<std::string> QtPrompts::askOpenPathIn(const std::string& title, co
 std::optional<std::string> QtPrompts::askSavePath(const std::string& title, const std::string& filter) {
   NormalPointer pointer;
   return Chosen(QFileDialog::getSaveFileName(
-      parent_, UiText(title), QString(), ConvertFileFilter(filter, style_.filtersInBothCases),
-      nullptr, style_.saveAsksBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite));
+      parent_, UiText(title), QString(), ConvertFileFilter(filter, style_.filtersInBothCases), nullptr,
+      style_.saveAsksBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite));
 }
 
 }  // namespace common

@@ -1,7 +1,7 @@
 // The programs' message boxes and file dialogs: the Prompts interface on QMessageBox and
 // QFileDialog. Every text, caption, button and file type name is shown in the windows'
-// language (looked up among the texts of the code without Qt). Each program gives its own style: the caption of boxes without one of their
-// own, what the file dialogs accept, and how file filters are offered.
+// language (looked up among the texts of the code without Qt). Each program gives its own style: the caption of boxes
+// without one of their own, what the file dialogs accept, and how file filters are offered.
 #pragma once
 
 #include <QMessageBox>

@@ -1,13 +1,13 @@
-#include "common/file_refusals.h"
 #include "editor/exchange/import_commands.h"
 
 #include <sys/stat.h>
 
-#include "files/input_file.h"
+#include "common/file_refusals.h"
 #include "database/name_charset.h"
-#include "editor/exchange/scan_table_reader.h"
 #include "editor/exchange/html_import.h"
+#include "editor/exchange/scan_table_reader.h"
 #include "editor/satellites/satellite_ops.h"
+#include "files/input_file.h"
 
 namespace veltrin {
 
@@ -32,10 +32,12 @@ std::optional<files::InputFile> ReadImportFile(Prompts& prompts, const std::stri
       detail = uitext::Arg(uitext::Tr("Texts", "It %1: choose a file."), common::InputRefusalText(file));
       break;
     case files::InputRefusal::TooLarge:
-      detail = uitext::Arg(uitext::Tr("Texts", "It %1, far more than any scan table or channel list."), common::InputRefusalText(file));
+      detail = uitext::Arg(uitext::Tr("Texts", "It %1, far more than any scan table or channel list."),
+                           common::InputRefusalText(file));
       break;
     default:
-      detail = uitext::Arg(uitext::Tr("Texts", "Check that it exists and that you may read it (%1)."), common::InputRefusalText(file));
+      detail = uitext::Arg(uitext::Tr("Texts", "Check that it exists and that you may read it (%1)."),
+                           common::InputRefusalText(file));
       break;
   }
   prompts.messageWithDetail(uitext::Arg(uitext::Tr("Texts", "The file %1 could not be read."), path), detail, caption,
@@ -67,8 +69,9 @@ std::optional<ImportOutcome> ImportScanTableCommand(ChannelDatabase& db, Prompts
   if (!table) {
     prompts.messageWithDetail(
         uitext::Arg(uitext::Tr("Texts", "%1 is not a DVB-S scan table."), *path),
-        uitext::Arg(uitext::Tr("Texts", "Choose a table from %1 (Debian package dtv-scan-tables) or a file in the same "
-                                        "format."),
+        uitext::Arg(uitext::Tr("Texts",
+                               "Choose a table from %1 (Debian package dtv-scan-tables) or a file in the same "
+                               "format."),
                     kScanTableFolder),
         kImportScanTableCaption, PromptIcon::Stop);
     return std::nullopt;

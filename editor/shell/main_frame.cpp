@@ -16,6 +16,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/qt/left_to_right_texts.h"
+#include "common/qt/ui_language.h"
+#include "common/ui_text.h"
 #include "editor/channels/bulk_edits.h"
 #include "editor/channels/widgets/channel_find_box.h"
 #include "editor/channels/widgets/chanvel_view.h"
@@ -27,9 +30,6 @@
 #include "editor/receiver/widgets/receiver_commands.h"
 #include "editor/satellites/widgets/left_view.h"
 #include "editor/shell/about_dialog.h"
-#include "common/qt/left_to_right_texts.h"
-#include "common/qt/ui_language.h"
-#include "common/ui_text.h"
 #include "editor/shell/language_menu.h"
 #include "editor/shell/lock_indicators.h"
 #include "editor/shell/recent_file_menu.h"
@@ -146,7 +146,8 @@ void CMainFrame::ShowActionTexts(MainAction id) {
 }
 
 void CMainFrame::CreateActions() {
-  connect(MakeAction(MainAction::New, QT_TR_NOOP("&New\tCtrl+N"), QT_TR_NOOP("Create a new document\nNew"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+  connect(MakeAction(MainAction::New, QT_TR_NOOP("&New\tCtrl+N"), QT_TR_NOOP("Create a new document\nNew"),
+                     QKeySequence(Qt::CTRL | Qt::Key_N)),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnNewDatabase); });
   connect(MakeAction(MainAction::Open, QT_TR_NOOP("&Open...\tCtrl+O"), QT_TR_NOOP("Open an existing document\nOpen"),
                      QKeySequence(Qt::CTRL | Qt::Key_O)),
@@ -156,7 +157,8 @@ void CMainFrame::CreateActions() {
   connect(MakeAction(MainAction::Save, QT_TR_NOOP("&Save\tCtrl+S"), QT_TR_NOOP("Save the active document\nSave"),
                      QKeySequence(Qt::CTRL | Qt::Key_S)),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabase); });
-  connect(MakeAction(MainAction::SaveAs, QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save the active document with a new name\nSave As")),
+  connect(MakeAction(MainAction::SaveAs, QT_TR_NOOP("Save &As..."),
+                     QT_TR_NOOP("Save the active document with a new name\nSave As")),
           &QAction::triggered, this, [this] { RunDocumentCommand(&CChanvelDoc::OnSaveDatabaseAs); });
   connect(MakeAction(MainAction::Export, QT_TR_NOOP("&Export..."),
                      QT_TR_NOOP("Write the TV or radio channels as a CSV table or a VDR channels.conf\nExport")),
@@ -172,14 +174,16 @@ void CMainFrame::CreateActions() {
             else
               leftView_->OnPrint(true);
           });
-  connect(MakeAction(MainAction::PrintPreview, QT_TR_NOOP("Print Pre&view"), QT_TR_NOOP("Display full pages\nPrint Preview")),
+  connect(MakeAction(MainAction::PrintPreview, QT_TR_NOOP("Print Pre&view"),
+                     QT_TR_NOOP("Display full pages\nPrint Preview")),
           &QAction::triggered, this, [this] {
             if (listActive_)
               listView_->OnPrintPreview();
             else
               leftView_->OnPrintPreview();
           });
-  connect(MakeAction(MainAction::PrintSetup, QT_TR_NOOP("P&rint Setup..."), QT_TR_NOOP("Change the printer and printing options\nPrint Setup")),
+  connect(MakeAction(MainAction::PrintSetup, QT_TR_NOOP("P&rint Setup..."),
+                     QT_TR_NOOP("Change the printer and printing options\nPrint Setup")),
           &QAction::triggered, this, [this] {
             // The printer dialog without printing: the printer and options chosen are kept in
             // printer_ for the next Print, Print Preview or Print without the dialog.
@@ -189,7 +193,8 @@ void CMainFrame::CreateActions() {
               if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
             setup.exec();
           });
-  connect(MakeAction(MainAction::Exit, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Quit the application; prompts to save documents\nExit")),
+  connect(MakeAction(MainAction::Exit, QT_TR_NOOP("E&xit"),
+                     QT_TR_NOOP("Quit the application; prompts to save documents\nExit")),
           &QAction::triggered, this, &QWidget::close);
 
   // The receiver at the other end of the serial cable, and the comparison of two lists.
@@ -202,12 +207,12 @@ void CMainFrame::CreateActions() {
   const ReceiverCommand receiverCommands[] = {
       {MainAction::Receive, QT_TR_NOOP("Receive from Receiver..."),
        QT_TR_NOOP("Read the receiver's channel list over the serial cable\nReceive"), &ReceiverCommands::Receive},
-      {MainAction::Send, QT_TR_NOOP("Send to Receiver..."), QT_TR_NOOP("Send this channel list to the receiver over the serial cable\nSend"),
-       &ReceiverCommands::Send},
-      {MainAction::RestoreBackup, QT_TR_NOOP("Restore Backup..."), QT_TR_NOOP("Open a list the receiver held before it was replaced\nRestore"),
-       &ReceiverCommands::RestoreBackup},
-      {MainAction::CompareWith, QT_TR_NOOP("Compare With..."), QT_TR_NOOP("Show what differs between an SDX file and this list\nCompare"),
-       &ReceiverCommands::CompareWith},
+      {MainAction::Send, QT_TR_NOOP("Send to Receiver..."),
+       QT_TR_NOOP("Send this channel list to the receiver over the serial cable\nSend"), &ReceiverCommands::Send},
+      {MainAction::RestoreBackup, QT_TR_NOOP("Restore Backup..."),
+       QT_TR_NOOP("Open a list the receiver held before it was replaced\nRestore"), &ReceiverCommands::RestoreBackup},
+      {MainAction::CompareWith, QT_TR_NOOP("Compare With..."),
+       QT_TR_NOOP("Show what differs between an SDX file and this list\nCompare"), &ReceiverCommands::CompareWith},
   };
   for (const ReceiverCommand& command : receiverCommands) {
     auto run = command.run;
@@ -231,18 +236,21 @@ void CMainFrame::CreateActions() {
        [](CChanvelView& list) { list.OnEditChannel(); }},
       {MainAction::DeleteChannel, QT_TR_NOOP("Delete Channel"), QT_TR_NOOP("Detelte a channel\nDel CH"),
        [](CChanvelView& list) { list.OnDeleteChannel(); }},
-      {MainAction::SwapChannel, QT_TR_NOOP("Swap Channel"), QT_TR_NOOP("Swap channel\nSwap"), [](CChanvelView& list) { list.OnSwapChannel(); }},
-      {MainAction::MoveChannel, QT_TR_NOOP("Move Channel"), QT_TR_NOOP("Move channel\nMove"), [](CChanvelView& list) { list.OnMoveChannel(); }},
+      {MainAction::SwapChannel, QT_TR_NOOP("Swap Channel"), QT_TR_NOOP("Swap channel\nSwap"),
+       [](CChanvelView& list) { list.OnSwapChannel(); }},
+      {MainAction::MoveChannel, QT_TR_NOOP("Move Channel"), QT_TR_NOOP("Move channel\nMove"),
+       [](CChanvelView& list) { list.OnMoveChannel(); }},
       {MainAction::SortAZ, QT_TR_NOOP("A--->Z"), QT_TR_NOOP("Sort Channels from A to Z\nAZ"),
        [](CChanvelView& list) { list.OnSortAscending(); }},
       {MainAction::SortZA, QT_TR_NOOP("Z--->A"), QT_TR_NOOP("Sort Channels from Z to AZ\nZA"),
        [](CChanvelView& list) { list.OnSortDescending(); }},
-      {MainAction::SortTransponder, QT_TR_NOOP("Transponder"), QT_TR_NOOP("Sort Channels by Transponer\nTransponder Sort"),
+      {MainAction::SortTransponder, QT_TR_NOOP("Transponder"),
+       QT_TR_NOOP("Sort Channels by Transponer\nTransponder Sort"),
        [](CChanvelView& list) { list.OnSortTransponder(); }},
       {MainAction::SortSatellite, QT_TR_NOOP("Satellite"), QT_TR_NOOP("Sort Channels by Satellite\nSatellite Sort"),
        [](CChanvelView& list) { list.OnSortSatellite(); }},
-      {MainAction::ShowInfo, QT_TR_NOOP("Show Channel info..."), QT_TR_NOOP("Select the information of channel to show"),
-       [](CChanvelView& list) { list.OnShowChannelInfo(); }},
+      {MainAction::ShowInfo, QT_TR_NOOP("Show Channel info..."),
+       QT_TR_NOOP("Select the information of channel to show"), [](CChanvelView& list) { list.OnShowChannelInfo(); }},
       {MainAction::FindDuplicates, QT_TR_NOOP("Find Duplicates..."),
        QT_TR_NOOP("Find channels that are the same service or share a name, and delete the copies\nDuplicates"),
        [](CChanvelView& list) { list.OnFindDuplicates(); }},
@@ -259,7 +267,8 @@ void CMainFrame::CreateActions() {
   kindGroup_ = new QActionGroup(this);
   kindGroup_->setExclusive(true);
   QAction* tv = MakeAction(MainAction::Tv, QT_TR_NOOP("&TV Channel"), QT_TR_NOOP("Show the TV channels\nTV"));
-  QAction* radio = MakeAction(MainAction::Radio, QT_TR_NOOP("&Radio Channel"), QT_TR_NOOP("Show the Radio channels\nRadio"));
+  QAction* radio =
+      MakeAction(MainAction::Radio, QT_TR_NOOP("&Radio Channel"), QT_TR_NOOP("Show the Radio channels\nRadio"));
   for (QAction* kind : {tv, radio}) {
     kind->setCheckable(true);
     kindGroup_->addAction(kind);
@@ -282,20 +291,22 @@ void CMainFrame::CreateActions() {
   for (QAction* step : {undo, redo}) step->setShortcutContext(Qt::WindowShortcut);
   HistoryChanged();
 
-  connect(MakeAction(MainAction::OrderLikeList, kOrderLikeListText,
-                     QT_TR_NOOP("Put the channels in the order of another list, with its favourite groups and locks\nOrder")),
+  connect(MakeAction(
+              MainAction::OrderLikeList, kOrderLikeListText,
+              QT_TR_NOOP("Put the channels in the order of another list, with its favourite groups and locks\nOrder")),
           &QAction::triggered, this, [this] {
             RunOrderLikeAnotherList(doc_, *listView_, this);
             UpdateCommandStates();
           });
 
   // Ctrl+F: the find box above the list, its text selected for a new search.
-  connect(MakeAction(MainAction::Find, QT_TR_NOOP("&Find Channel\tCtrl+F"), QT_TR_NOOP("Find channels by name, service number or PID\nFind"),
-                     QKeySequence(Qt::CTRL | Qt::Key_F)),
-          &QAction::triggered, this, [this] {
-            findBox_->setFocus(Qt::ShortcutFocusReason);
-            findBox_->selectAll();
-          });
+  connect(
+      MakeAction(MainAction::Find, QT_TR_NOOP("&Find Channel\tCtrl+F"),
+                 QT_TR_NOOP("Find channels by name, service number or PID\nFind"), QKeySequence(Qt::CTRL | Qt::Key_F)),
+      &QAction::triggered, this, [this] {
+        findBox_->setFocus(Qt::ShortcutFocusReason);
+        findBox_->selectAll();
+      });
 
   // F6 and Shift+F6 move between the two panes.
   QAction* next = MakeAction(MainAction::NextPane, QT_TR_NOOP("Next Pane"), nullptr, QKeySequence(Qt::Key_F6));
@@ -373,8 +384,9 @@ void CMainFrame::CreateMenus() {
   });
   languageMenu_ = new LanguageMenu(viewMenu_, [this](const QString& code) {
     doc_.prompts().message(
-        uitext::Args(uitext::Tr("Texts", "The %1 translation is missing from %2, so the windows stay in English. "
-                                         "Reinstall the program to get it back."),
+        uitext::Args(uitext::Tr("Texts",
+                                "The %1 translation is missing from %2, so the windows stay in English. "
+                                "Reinstall the program to get it back."),
                      {code.toStdString(), common::TranslationsFolder().toStdString()}),
         "", PromptIcon::Exclamation);
   });
@@ -457,8 +469,8 @@ void CMainFrame::CreateStatusBar() {
 }
 
 void CMainFrame::RetranslateStatusBar() {
-  countLabel_->setMinimumWidth(countLabel_->fontMetrics().horizontalAdvance(
-                                   tr("%1 of %2 radio channels").arg(6100).arg(6100)) + 8);
+  countLabel_->setMinimumWidth(
+      countLabel_->fontMetrics().horizontalAdvance(tr("%1 of %2 radio channels").arg(6100).arg(6100)) + 8);
   countLabel_->setToolTip(tr("Channels the list shows, of all channels in the table"));
   UpdateChannelCount();
   statusBar()->showMessage(tr("Ready"));

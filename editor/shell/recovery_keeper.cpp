@@ -27,8 +27,9 @@ std::string KeepRecoveredQuestion(const RecoveryCopy& copy) {
 }
 
 std::string UnreadableRecoveryMessage(const std::string& name, const std::string& reason, const std::string& folder) {
-  return uitext::Args(uitext::Tr("Texts", "The recovered changes to %1 cannot be read (%2).\nThe copy is kept in %3; "
-                                          "remove it there when it is no longer needed."),
+  return uitext::Args(uitext::Tr("Texts",
+                                 "The recovered changes to %1 cannot be read (%2).\nThe copy is kept in %3; "
+                                 "remove it there when it is no longer needed."),
                       {name, reason, folder});
 }
 
@@ -117,8 +118,8 @@ bool RecoveryKeeper::OfferCopies(const std::string& preferredFile) {
   for (const RecoveryCopy& copy : copies) {
     if (doc_.db().databaseOpen) break;
     if (!copy.described) {
-      prompts.message(UnreadableRecoveryMessage(copy.name, uitext::Tr("Texts", "its description is damaged"), folder), "",
-                      PromptIcon::Exclamation);
+      prompts.message(UnreadableRecoveryMessage(copy.name, uitext::Tr("Texts", "its description is damaged"), folder),
+                      "", PromptIcon::Exclamation);
       continue;
     }
     const files::InputFile image = writer_.Store().ReadImage(copy);

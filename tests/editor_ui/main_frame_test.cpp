@@ -106,8 +106,8 @@ TEST_F(WindowTest, MenusHoldEveryItemInOrder) {
   QMenu* sort = menus[1]->findChild<QMenu*>("sortMenu");
   ASSERT_NE(sort, nullptr);
   EXPECT_EQ(MenuItems(sort), (std::vector<std::string>{"A--->Z", "Z--->A", "-", "Transponder", "Satellite"}));
-  EXPECT_EQ(MenuItems(menus[2]),
-            (std::vector<std::string>{"&TV Channel", "&Radio Channel", "-", "[Character set of names]", "[&Language]"}));
+  EXPECT_EQ(MenuItems(menus[2]), (std::vector<std::string>{"&TV Channel", "&Radio Channel", "-",
+                                                           "[Character set of names]", "[&Language]"}));
   EXPECT_EQ(MenuItems(menus[3]), (std::vector<std::string>{"&About Chanvel..."}));
 
   EXPECT_EQ(frame->Action(MainAction::New)->shortcut(), QKeySequence("Ctrl+N"));

@@ -224,9 +224,10 @@ TEST(DebianPackage, BuildsAndPassesLintian) {
                               "zlib1g", "qt6-qpa-plugins"})
     EXPECT_NE(depends.out.find(library), std::string::npos) << depends.out;
   CommandResult contents = RunCommand("dpkg-deb -c " + Quoted(deb));
-  for (const char* path : {"./usr/bin/veltrin", "./usr/bin/ostrak", "ostrak/libm2venc.so", "./usr/share/man/man1/veltrin-cli.1.gz",
-                           "./usr/share/mime/packages/veltrin.xml",
-                           "./usr/share/veltrin/translations/veltrin_de.qm", "./usr/share/veltrin/translations/veltrin_fa.qm"})
+  for (const char* path :
+       {"./usr/bin/veltrin", "./usr/bin/ostrak", "ostrak/libm2venc.so", "./usr/share/man/man1/veltrin-cli.1.gz",
+        "./usr/share/mime/packages/veltrin.xml", "./usr/share/veltrin/translations/veltrin_de.qm",
+        "./usr/share/veltrin/translations/veltrin_fa.qm"})
     EXPECT_NE(contents.out.find(path), std::string::npos) << path;
 }
 #endif

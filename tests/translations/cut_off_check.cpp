@@ -20,8 +20,9 @@ namespace translation_test {
 namespace {
 
 QString Describe(const QWidget& widget) {
-  return QStringLiteral("%1 (%2)").arg(widget.objectName().isEmpty() ? QStringLiteral("<unnamed>") : widget.objectName(),
-                                       QString::fromLatin1(widget.metaObject()->className()));
+  return QStringLiteral("%1 (%2)").arg(
+      widget.objectName().isEmpty() ? QStringLiteral("<unnamed>") : widget.objectName(),
+      QString::fromLatin1(widget.metaObject()->className()));
 }
 
 // The text as drawn: mnemonic ampersands shown only when doubled, a tab before a shortcut.
@@ -124,7 +125,8 @@ void CheckItemView(const QAbstractItemView& view, QStringList& faults) {
       const QString text = index.data(Qt::DisplayRole).toString();
       if (text.isEmpty()) continue;
       int needed = view.fontMetrics().horizontalAdvance(text) + 6;
-      if (!index.data(Qt::DecorationRole).isNull()) needed += view.iconSize().isValid() ? view.iconSize().width() + 4 : 20;
+      if (!index.data(Qt::DecorationRole).isNull())
+        needed += view.iconSize().isValid() ? view.iconSize().width() + 4 : 20;
       if (needed > rect.width()) Fault(faults, view, text, rect.width(), needed);
     }
   }

@@ -1,3 +1,5 @@
+#include "tests/translations/cut_off_check.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -11,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "tests/support/editor_window_test.h"
-#include "tests/translations/cut_off_check.h"
 
 namespace {
 

@@ -64,9 +64,8 @@ std::vector<DialogCase> SatelliteAndExchangeDialogs() {
                      static TransponderListEditor editor(Demo(), NoPrompts(), nullptr, FullestSatellite(Demo()));
                      return std::unique_ptr<QWidget>(new ModifiedTpWindow(editor));
                    }});
-  cases.push_back({"Rename FAV group name", [] {
-                     return std::unique_ptr<QWidget>(new FavGroupNameDialog(Demo().settings.FavName(0)));
-                   }});
+  cases.push_back({"Rename FAV group name",
+                   [] { return std::unique_ptr<QWidget>(new FavGroupNameDialog(Demo().settings.FavName(0))); }});
   cases.push_back({"Parental Control", [] {
                      ParentalControlForm form = OpenParentalControlForm(Demo().settings);
                      // Every box and both password fields showing.
@@ -78,18 +77,17 @@ std::vector<DialogCase> SatelliteAndExchangeDialogs() {
                    }});
   cases.push_back({"Import Scan Table satellite chooser", [] {
                      const SatelliteChoiceRequest request{SatelliteNames(Demo()), true, 0};
-                     return std::unique_ptr<QWidget>(MakeSatelliteChooser(
-                         request, kImportScanTableCaption, "Satellite that receives the transponders:", nullptr,
-                         nullptr));
+                     return std::unique_ptr<QWidget>(
+                         MakeSatelliteChooser(request, kImportScanTableCaption,
+                                              "Satellite that receives the transponders:", nullptr, nullptr));
                    }});
   cases.push_back({"Import Channels satellite chooser", [] {
                      const SatelliteChoiceRequest request{SatelliteNames(Demo()), false, 0};
                      return std::unique_ptr<QWidget>(MakeSatelliteChooser(
                          request, kImportChannelsCaption, "Satellite that receives the channels:", nullptr, nullptr));
                    }});
-  cases.push_back({"Export", [] {
-                     return std::unique_ptr<QWidget>(MakeExportDialog(ExportChoice{}, nullptr, nullptr, nullptr));
-                   }});
+  cases.push_back(
+      {"Export", [] { return std::unique_ptr<QWidget>(MakeExportDialog(ExportChoice{}, nullptr, nullptr, nullptr)); }});
   return cases;
 }
 

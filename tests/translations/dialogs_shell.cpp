@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "editor/document/chanvel_doc.h"
-#include "editor/shell/about_dialog.h"
 #include "editor/satellites/widgets/left_view.h"
+#include "editor/shell/about_dialog.h"
 #include "editor/shell/main_frame.h"
 #include "tests/support/fake_prompts.h"
 #include "tests/translations/dialog_catalogue.h"

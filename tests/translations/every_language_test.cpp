@@ -43,7 +43,8 @@ TEST_P(EveryLanguage, EveryDialogShowsItsTextsWhole) {
     window->show();
     QApplication::processEvents();
     QStringList faults = translation_test::CutOffTexts(*window);
-    if (english) faults.removeIf([](const QString& fault) { return fault.startsWith(QLatin1String("channelListHeader ")); });
+    if (english)
+      faults.removeIf([](const QString& fault) { return fault.startsWith(QLatin1String("channelListHeader ")); });
     EXPECT_TRUE(faults.isEmpty()) << dialog.name << " in " << GetParam() << ":\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
   }

@@ -46,11 +46,11 @@ TEST(SystemLanguage, FollowsTheLocaleVariablesAsGettextDoes) {
       {{{"LANG", "C"}}, "en"},
       {{{"LANG", "C.UTF-8"}}, "en"},
       {{}, "en"},
-      {{{"LANG", "pt_BR.UTF-8"}}, "en"},                                // not one of the nine
+      {{{"LANG", "pt_BR.UTF-8"}}, "en"},                                  // not one of the nine
       {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "ru_RU.UTF-8"}}, "ru"},  // messages before LANG
       {{{"LC_MESSAGES", "ru_RU.UTF-8"}, {"LC_ALL", "it_IT.UTF-8"}}, "it"},
-      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt:fr:de"}}, "fr"},      // the first of the list offered
-      {{{"LANG", "C"}, {"LANGUAGE", "fr"}}, "en"},                      // a C locale ignores LANGUAGE
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt:fr:de"}}, "fr"},  // the first of the list offered
+      {{{"LANG", "C"}, {"LANGUAGE", "fr"}}, "en"},                  // a C locale ignores LANGUAGE
       {{{"LANG", "es_ES@euro"}}, "es"},
   };
   for (const auto& test : cases) {
@@ -151,7 +151,8 @@ TEST(BackupDates, AreWrittenAsTheLanguageWritesThemWithTheDigitsZeroToNine) {
     EXPECT_NE(shown, QString::fromStdString(stored)) << language;
     EXPECT_TRUE(shown.contains(QLatin1String("09")) || shown.contains(QLatin1String("9"))) << language;
     for (const QChar c : shown)
-      EXPECT_FALSE(c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9'))) << language << ": " << shown.toStdString();
+      EXPECT_FALSE(c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+          << language << ": " << shown.toStdString();
   }
   ASSERT_TRUE(common::UseUiLanguage(QStringLiteral("de")));
   EXPECT_EQ(veltrin::BackupDateText(stored), QStringLiteral("09.12.26 07:05"));

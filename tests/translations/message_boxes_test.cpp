@@ -33,8 +33,7 @@ std::string Filled(QString text) {
   const QStringList values = {QStringLiteral("/home/user/Receiver lists/channels-2026-12-16.sdx"),
                               QStringLiteral("6100"), QStringLiteral("Hot Bird 13E"), QStringLiteral("11778 H"),
                               QStringLiteral("27500")};
-  for (int n = 1; n <= 9; ++n)
-    text.replace(QStringLiteral("%") + QString::number(n), values[(n - 1) % values.size()]);
+  for (int n = 1; n <= 9; ++n) text.replace(QStringLiteral("%") + QString::number(n), values[(n - 1) % values.size()]);
   return text.toStdString();
 }
 
@@ -53,8 +52,8 @@ TEST_P(MessageBoxes, EveryMessageShowsWhole) {
   for (const QString& text : texts) {
     // Patterns are translated before they are filled, as the code does.
     const std::string shown = Filled(common::UiText(text.toStdString()));
-    std::unique_ptr<QMessageBox> box = common::MakePromptBox(
-        shown, "", "Chanvel", PromptIcon::Exclamation, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    std::unique_ptr<QMessageBox> box = common::MakePromptBox(shown, "", "Chanvel", PromptIcon::Exclamation,
+                                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box->show();
     QApplication::processEvents();
     const QStringList faults = translation_test::CutOffTexts(*box);

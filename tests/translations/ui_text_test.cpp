@@ -1,9 +1,9 @@
+#include "common/ui_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
-
-#include "common/ui_text.h"
 
 namespace {
 
@@ -15,10 +15,10 @@ TEST(UiText, PatternsAreFilledAsTheEnglishWasBuilt) {
   } cases[] = {
       {"The file %1 could not be read.", "/tmp/a.sdx", "The file /tmp/a.sdx could not be read."},
       {"%1 and %1 again", "x", "x and x again"},
-      {"%2 before %1", "first", "%2 before first"},     // the lowest marker
+      {"%2 before %1", "first", "%2 before first"},  // the lowest marker
       {"no marker", "x", "no marker"},
-      {"100% sure: %1", "yes", "100% sure: yes"},      // a lone % stays
-      {"%1", "%2 stays", "%2 stays"},                   // what is put in is not read again
+      {"100% sure: %1", "yes", "100% sure: yes"},  // a lone % stays
+      {"%1", "%2 stays", "%2 stays"},              // what is put in is not read again
   };
   for (const auto& test : cases) EXPECT_EQ(uitext::Arg(test.pattern, test.value), test.filled) << test.pattern;
 }
