@@ -6,6 +6,7 @@
 #include "editor/channels/widgets/chanvel_view.h"
 #include "tests/support/editor_window_test.h"
 #include "tests/translations/cut_off_check.h"
+#include "tests/translations/in_every_language.h"
 #include "tests/translations/dialog_catalogue.h"
 
 namespace {
@@ -22,14 +23,7 @@ std::vector<DialogCase> EveryDialog() {
   return all;
 }
 
-class EveryLanguage : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    editortest::App();
-    ASSERT_TRUE(common::UseUiLanguage(QString::fromLatin1(GetParam())));
-  }
-  void TearDown() override { common::UseUiLanguage(QStringLiteral("en")); }
-};
+class EveryLanguage : public translation_test::InEveryLanguage {};
 
 TEST_P(EveryLanguage, EveryDialogShowsItsTextsWhole) {
   for (const DialogCase& dialog : EveryDialog()) {
@@ -50,7 +44,6 @@ TEST_P(EveryLanguage, EveryDialogShowsItsTextsWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage,
-                         testing::Values("en", "tr", "it", "de", "fr", "es", "ru", "ar", "fa"));
+INSTANTIATE_TEST_SUITE_P(Languages, EveryLanguage, translation_test::kEveryLanguage);
 
 }  // namespace

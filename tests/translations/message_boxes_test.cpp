@@ -8,6 +8,7 @@
 #include "common/qt/ui_language.h"
 #include "tests/support/editor_window_test.h"
 #include "tests/translations/cut_off_check.h"
+#include "tests/translations/in_every_language.h"
 
 namespace {
 
@@ -37,14 +38,7 @@ std::string Filled(QString text) {
   return text.toStdString();
 }
 
-class MessageBoxes : public testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    editortest::App();
-    ASSERT_TRUE(common::UseUiLanguage(QString::fromLatin1(GetParam())));
-  }
-  void TearDown() override { common::UseUiLanguage(QStringLiteral("en")); }
-};
+class MessageBoxes : public translation_test::InEveryLanguage {};
 
 TEST_P(MessageBoxes, EveryMessageShowsWhole) {
   const QStringList texts = MessageTexts();
@@ -62,7 +56,6 @@ TEST_P(MessageBoxes, EveryMessageShowsWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MessageBoxes,
-                         testing::Values("en", "tr", "it", "de", "fr", "es", "ru", "ar", "fa"));
+INSTANTIATE_TEST_SUITE_P(Languages, MessageBoxes, translation_test::kEveryLanguage);
 
 }  // namespace
