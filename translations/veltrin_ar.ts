@@ -2226,6 +2226,10 @@ Find</source>
         <source>%1 channels ticked</source>
         <translation>القنوات المحددة: %1</translation>
     </message>
+    <message>
+        <source>Ticked channels are deleted. Each channel of a same-service group but the first starts ticked; channels that only share a name start unticked.</source>
+        <translation>تُحذف القنوات المحددة. في مجموعة الخدمة نفسها تكون كل قناة محددة عدا الأولى؛ أما القنوات التي تشترك في الاسم فقط فتكون غير محددة.</translation>
+    </message>
 </context>
 <context>
     <name>veltrin::LanguageMenu</name>

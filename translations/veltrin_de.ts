@@ -2226,6 +2226,10 @@ Suchen</translation>
         <source>%1 channels ticked</source>
         <translation>%1 Sender markiert</translation>
     </message>
+    <message>
+        <source>Ticked channels are deleted. Each channel of a same-service group but the first starts ticked; channels that only share a name start unticked.</source>
+        <translation>Angehakte Sender werden gelöscht. In einer Gruppe mit demselben Dienst ist jeder Sender außer dem ersten angehakt; Sender, die nur den Namen gemeinsam haben, sind nicht angehakt.</translation>
+    </message>
 </context>
 <context>
     <name>veltrin::LanguageMenu</name>

@@ -2226,6 +2226,10 @@ Buscar</translation>
         <source>%1 channels ticked</source>
         <translation>%1 canales marcados</translation>
     </message>
+    <message>
+        <source>Ticked channels are deleted. Each channel of a same-service group but the first starts ticked; channels that only share a name start unticked.</source>
+        <translation>Los canales marcados se eliminan. En un grupo del mismo servicio, cada canal salvo el primero aparece marcado; los canales que solo comparten el nombre aparecen sin marcar.</translation>
+    </message>
 </context>
 <context>
     <name>veltrin::LanguageMenu</name>

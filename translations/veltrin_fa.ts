@@ -2226,6 +2226,10 @@ Find</source>
         <source>%1 channels ticked</source>
         <translation>%1 کانال علامت خورده</translation>
     </message>
+    <message>
+        <source>Ticked channels are deleted. Each channel of a same-service group but the first starts ticked; channels that only share a name start unticked.</source>
+        <translation>کانال‌های علامت‌خورده حذف می‌شوند. در گروهی با سرویس یکسان، همه کانال‌ها به جز اولی علامت‌خورده‌اند؛ کانال‌هایی که فقط نامشان یکسان است علامت ندارند.</translation>
+    </message>
 </context>
 <context>
     <name>veltrin::LanguageMenu</name>

@@ -2226,6 +2226,10 @@ Rechercher</translation>
         <source>%1 channels ticked</source>
         <translation>%1 chaînes cochées</translation>
     </message>
+    <message>
+        <source>Ticked channels are deleted. Each channel of a same-service group but the first starts ticked; channels that only share a name start unticked.</source>
+        <translation>Les chaînes cochées sont supprimées. Dans un groupe de même service, chaque chaîne sauf la première est cochée&#xa0;; les chaînes qui ont seulement le nom en commun ne sont pas cochées.</translation>
+    </message>
 </context>
 <context>
     <name>veltrin::LanguageMenu</name>

@@ -2226,6 +2226,10 @@ Trova</translation>
         <source>%1 channels ticked</source>
         <translation>%1 canali selezionati</translation>
     </message>
+    <message>
+        <source>Ticked channels are deleted. Each channel of a same-service group but the first starts ticked; channels that only share a name start unticked.</source>
+        <translation>I canali spuntati vengono eliminati. In un gruppo con lo stesso servizio ogni canale tranne il primo è spuntato; i canali che hanno in comune solo il nome non sono spuntati.</translation>
+    </message>
 </context>
 <context>
     <name>veltrin::LanguageMenu</name>

@@ -2226,6 +2226,10 @@ Find</source>
         <source>%1 channels ticked</source>
         <translation>Отмечено каналов: %1</translation>
     </message>
+    <message>
+        <source>Ticked channels are deleted. Each channel of a same-service group but the first starts ticked; channels that only share a name start unticked.</source>
+        <translation>Отмеченные каналы удаляются. В группе с одним и тем же сервисом отмечены все каналы, кроме первого; каналы, у которых совпадает только имя, не отмечены.</translation>
+    </message>
 </context>
 <context>
     <name>veltrin::LanguageMenu</name>

@@ -2226,6 +2226,10 @@ Bul</translation>
         <source>%1 channels ticked</source>
         <translation>%1 kanal işaretli</translation>
     </message>
+    <message>
+        <source>Ticked channels are deleted. Each channel of a same-service group but the first starts ticked; channels that only share a name start unticked.</source>
+        <translation>İşaretli kanallar silinir. Aynı servis grubunda ilki dışındaki her kanal işaretli başlar; yalnızca adı aynı olan kanallar işaretsiz başlar.</translation>
+    </message>
 </context>
 <context>
     <name>veltrin::LanguageMenu</name>

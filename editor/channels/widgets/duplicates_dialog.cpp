@@ -35,8 +35,8 @@ FindDuplicatesDialog::FindDuplicatesDialog(const chdb::ChannelDatabase& db, cons
   setWindowTitle(radio ? tr("Find Duplicates - Radio Channels") : tr("Find Duplicates - TV Channels"));
 
   auto* intro = new QLabel(
-      QStringLiteral("Ticked channels are deleted. Each channel of a same-service group but the first "
-                     "starts ticked; channels that only share a name start unticked."),
+      tr("Ticked channels are deleted. Each channel of a same-service group but the first "
+         "starts ticked; channels that only share a name start unticked."),
       this);
   intro->setObjectName(QStringLiteral("introLabel"));
   intro->setWordWrap(true);
