@@ -16,13 +16,4 @@ inline constexpr std::size_t kSdxFileLimit = kSdxHeaderSize + kPayloadCapacity;
 
 inline files::InputFile ReadSdxInput(const std::string& path) { return files::ReadInputFile(path, kSdxFileLimit); }
 
-// Why an SDX file was refused before it was read: the input file's reason, with the limit of a
-// file too large explained.
-inline std::string SdxInputRefusal(const files::InputFile& file) {
-  if (file.refusal != files::InputRefusal::TooLarge) return file.Reason();
-  return "is larger than the largest SDX file (" + std::to_string(kSdxFileLimit) + " bytes: the " +
-         std::to_string(kSdxHeaderSize) + "-byte header and at most " + files::SizeText(kPayloadCapacity) +
-         " of compressed data)";
-}
-
 }  // namespace chdb

@@ -1,9 +1,9 @@
-#include "common/file_refusals.h"
 #include "editor/exchange/reference_list.h"
 
 #include <memory>
 #include <unordered_map>
 
+#include "common/file_refusals.h"
 #include "common/ui_text.h"
 #include "database/fav_groups.h"
 #include "files/input_file.h"

@@ -114,7 +114,6 @@ void CheckHeader(const QHeaderView& header, QStringList& faults) {
 // Entries of lists that elide what does not fit (rather than scroll to it).
 void CheckItemView(const QAbstractItemView& view, QStringList& faults) {
   if (!view.model() || view.textElideMode() == Qt::ElideNone) return;
-  if (view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && qobject_cast<const QHeaderView*>(&view)) return;
   const QAbstractItemModel& model = *view.model();
   const int rows = std::min(model.rowCount(view.rootIndex()), 200);
   for (int row = 0; row < rows; ++row) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "common/file_refusals.h"
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
 #include "database/sdx_input.h"
@@ -20,7 +21,7 @@ std::string ReadRefusal(const files::InputFile& file) {
 std::unique_ptr<chdb::ChannelDatabase> LoadDatabase(const std::string& path) {
   const files::InputFile file = chdb::ReadSdxInput(path);
   if (!file) {
-    Fail(path + ": " + (file.refusal == files::InputRefusal::TooLarge ? chdb::SdxInputRefusal(file) : ReadRefusal(file)));
+    Fail(path + ": " + (file.refusal == files::InputRefusal::TooLarge ? common::SdxRefusalText(file) : ReadRefusal(file)));
     return nullptr;
   }
   auto db = std::make_unique<chdb::ChannelDatabase>();

@@ -1,8 +1,8 @@
-#include "common/file_refusals.h"
 #include "upgrade/files/file_checks.h"
 
 #include <cstring>
 
+#include "common/file_refusals.h"
 #include "common/ui_text.h"
 #include "database/sdx_header.h"
 #include "link/protocol_bytes.h"

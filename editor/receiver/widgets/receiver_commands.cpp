@@ -1,4 +1,3 @@
-#include "common/file_refusals.h"
 #include "editor/receiver/widgets/receiver_commands.h"
 
 #include <QString>
@@ -6,6 +5,7 @@
 #include <ctime>
 #include <memory>
 
+#include "common/file_refusals.h"
 #include "common/link_reasons.h"
 #include "database/fav_groups.h"
 #include "database/sdx_file.h"
